@@ -1,0 +1,33 @@
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/wiring.h"
+#include "engine/scene/application.h"
+
+namespace quorbit {
+namespace {
+
+void Play(const CommandLine& commandLine) {
+  RuntimeOptions options = DefaultRuntimeOptions();
+  options.dataFolder = commandLine.dataFolder;
+  Runtime runtime(options);
+  RegisterContentTypes();
+  ProvidePlatform(commandLine.deviceFile.empty() ? DeviceFile{} : DeviceFile::Load(commandLine.deviceFile));
+  AddLoadHooks();
+
+  The<Application>().Launch();
+  The<Application>().Quit();
+}
+
+}  // namespace
+}  // namespace quorbit
+
+int main(int argc, char** argv) {
+  try {
+    if (const auto commandLine = quorbit::CommandLine::Parse(argc, argv)) quorbit::Play(*commandLine);
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "quorbit: %s\n", error.what());
+    return 1;
+  }
+}

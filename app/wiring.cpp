@@ -1,0 +1,29 @@
+#include "app/wiring.h"
+
+#include "engine/core/files.h"
+#include "engine/render/render_types.h"
+#include "engine/scene/application.h"
+#include "platform/deployment.h"
+
+namespace quorbit {
+
+RuntimeOptions DefaultRuntimeOptions() {
+  return {.assetFolder = ProgramFolder() / "assets", .version = QUORBIT_VERSION};
+}
+
+void RegisterContentTypes() {
+  TypeRegistry& types = The<TypeRegistry>();
+  RegisterSceneTypes(types);
+  RegisterRenderTypes(types);
+  types.Add<Deployment>();
+}
+
+void ProvidePlatform(DeviceFile deviceFile) {
+  Runtime& runtime = Runtime::Current();
+  runtime.Provide<Device>(deviceFile.device);
+  runtime.Provide<DeviceFile>(std::move(deviceFile));
+}
+
+void AddLoadHooks() {}
+
+}  // namespace quorbit

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/content_ref.h"
+#include "engine/core/signal.h"
+
+namespace quorbit {
+
+class SceneObject;
+
+// A field attribute. The field may be written straight on an object, which then gets the component:
+// `{art: sun}` stands for `{Image: {art: sun}}`.
+struct Shorthand {};
+
+// A piece of behaviour on a scene object. Its fields are filled before any hook runs; a hook that throws is reported
+// and the frame goes on. Constructors and destructors leave the scene alone.
+class Component : public Object {
+ public:
+  using ImpliedBase = Component;
+  static void Describe(Type<Component>& type);
+
+  SceneObject& Owner() const { return *owner; }
+
+  bool IsEnabled() const { return enabled; }
+  void SetEnabled(bool value);
+  // Enabled, on an object that is active along with all its ancestors.
+  bool IsLive() const { return live; }
+
+  // Removes the component at the end of the frame.
+  void Destroy();
+
+  // A task that also ends when the object is deactivated.
+  TaskHandle StartTaskWhileActive(Task task);
+
+ protected:
+  // Once, as soon as the object is active, even if the component is disabled. Components that appear together are
+  // all created before any of them is enabled.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  // Once, before the first update.
+  virtual void OnStart() {}
+  virtual void OnFixedUpdate() {}
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnDisable() {}
+
+  // These reach every component that has been created, enabled or not.
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class Application;
+  friend class SceneObject;
+  friend class World;
+
+  void CreateIfDue();
+  void UpdateLiveness();
+  void StopIfInactive();
+  void RunHook(void (Component::*hook)());
+
+  SceneObject* owner = nullptr;
+  bool enabled = true;
+  bool created = false;
+  bool live = false;
+  bool started = false;
+  bool listed = false;  // In the world's list of components to update.
+  bool hasActiveTasks = false;
+  bool doomed = false;
+};
+
+}  // namespace quorbit

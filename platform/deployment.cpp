@@ -1,0 +1,12 @@
+#include "platform/deployment.h"
+
+namespace quorbit {
+
+void Deployment::Describe(Type<Deployment>& type) {
+  type.Field("storePassPhrase", &Deployment::storePassPhrase);
+  type.Field("timeServer", &Deployment::timeServer);
+}
+
+Deployment& Deployment::Current() { return *Handle(The<Resources>().Load<Deployment>("Config/deployment")); }
+
+}  // namespace quorbit

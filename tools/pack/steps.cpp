@@ -1,0 +1,14 @@
+#include "tools/pack/steps.h"
+
+namespace quorbit {
+
+std::set<std::string> PackContent(Packer& packer) {
+  const std::vector<void (*)(Packer&)> steps = {
+      CompileDocuments,
+      CheckDocuments,
+  };
+  for (const auto step : steps) packer.Attempt([&] { step(packer); });
+  return packer.Finish();
+}
+
+}  // namespace quorbit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "tools/pack/packer.h"
+
+namespace quorbit {
+
+// Runs every step and answers the mistakes. The current runtime's asset folder must be the packer's output.
+std::set<std::string> PackContent(Packer& packer);
+
+// Compiles every YAML file, and lists the templates in the catalog.
+void CompileDocuments(Packer& packer);
+
+// Builds every configuration asset, scene and template as the game would, but runs no hook. This finds the
+// mistakes, and the names that later steps ship.
+void CheckDocuments(Packer& packer);
+
+}  // namespace quorbit
