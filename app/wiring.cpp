@@ -4,6 +4,7 @@
 #include "engine/render/render_types.h"
 #include "engine/scene/application.h"
 #include "platform/deployment.h"
+#include "sdk/framework/framework_hooks.h"
 
 namespace quorbit {
 
@@ -16,6 +17,7 @@ void RegisterContentTypes() {
   RegisterSceneTypes(types);
   RegisterRenderTypes(types);
   types.Add<Deployment>();
+  OrteliaGames::RegisterFrameworkTypes(types);
 }
 
 void ProvidePlatform(DeviceFile deviceFile) {
@@ -25,6 +27,10 @@ void ProvidePlatform(DeviceFile deviceFile) {
   runtime.Provide<DeviceFile>(std::move(deviceFile));
 }
 
-void AddLoadHooks() {}
+void AddLoadHooks() {
+  Application& application = The<Application>();
+  OrteliaGames::AddFrameworkLoadHooks(application);
+  OrteliaGames::AddTelemetryLoadHook(application);
+}
 
 }  // namespace quorbit
