@@ -25,6 +25,7 @@ void RegisterContentTypes() {
 void ProvidePlatform(DeviceFile deviceFile) {
   Runtime& runtime = Runtime::Current();
   runtime.Provide<Device>(deviceFile.device);
+  The<Network>().SetReachability(deviceFile.Reachability());
   runtime.Provide<DeviceFile>(std::move(deviceFile));
 }
 
