@@ -17,4 +17,7 @@ void CompileDocuments(Packer& packer);
 // mistakes, and the names that later steps ship.
 void CheckDocuments(Packer& packer);
 
+// Synthesises every score of content/sound. All are shipped, since the game also plays them by path.
+void PackSounds(Packer& packer);
+
 }  // namespace quorbit
