@@ -44,18 +44,19 @@ transitions:
 
 TEST_F(AuthoredMotionTest, ChainsPlayByPositionOrAsASetAndReplayingLosesNothing) {
   SceneObject& root = Spawn(R"(
-plays: [[{move: self, by: [1, 0]}, {move: self, by: [1, 0]}], [{move: self, by: [0, 5]}]]
+plays: [[{move: self, by: [1, 0]}, {move: self, by: [1, 0]}], [{scale: self, by: [0, 5]}]]
 children: {Wheel: {plays: {turn: self, by: 90}}, Fan: {plays: {turn: self, by: 360, playOnStart: true, repeat: true}}}
 )");
   Transition::At(root, 1).Play();
   Step(3);
   Transition::At(root, 1).Play();
   RunFor(1);
-  EXPECT_EQ(root.position, Vec2(0, 10));
+  EXPECT_EQ(root.scale, Vec2(1, 11));
   EXPECT_TRUE(root.Child(1).Get<Transition>().IsPlaying());
   Transition::PlayAll(root);
   RunFor(1);
-  EXPECT_EQ(root.position, Vec2(2, 15));
+  EXPECT_EQ(root.position, Vec2(2, 0));
+  EXPECT_EQ(root.scale, Vec2(1, 16));
   EXPECT_EQ(root.Child(0).rotation, 90);
 }
 

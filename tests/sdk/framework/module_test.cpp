@@ -16,7 +16,7 @@ using SentrelModule::Sentrel;
 
 class Kettle;
 
-class KettleConfig : public ModuleConfig {
+struct KettleConfig : ModuleConfig {
   bool InternetRequired() const override { return true; }
 };
 
