@@ -123,17 +123,22 @@ void Image::Draw(Painter& painter) {
 
 void Image::DrawPieces(Painter& painter, const std::shared_ptr<const Texture>& source, const Rect& rect) const {
   const auto [positions, fractions] = GridOver(rect);
-  const auto vertexAt = [&](int x, int y) {
-    return Vertex{{positions[x].x, positions[y].y}, {fractions[x].x, 1 - fractions[y].y}, tint};
-  };
+  // The middle keeps a texel away from the borders, or stretching would smear them into it.
+  const Vec2 texel = source && IsSliced() ? 1.0f / Vec2(source->Width(), source->Height()) : Vec2(0);
+  const Vec2 guard = glm::min(texel, (fractions[2] - fractions[1]) / 2.0f);
   std::vector<Vertex> vertices;
   std::vector<std::uint16_t> indices;
   std::vector<Vertex> piece;
   for (const Region& region : FilledRegions(rect, fill, fillAmount)) {
     for (int y = 0; y < 3; ++y) {
       for (int x = 0; x < 3; ++x) {
-        piece = {vertexAt(x, y), vertexAt(x + 1, y), vertexAt(x + 1, y + 1), vertexAt(x, y + 1)};
-        if (Rect{piece[0].position, piece[2].position}.IsEmpty()) continue;
+        const Rect cell{{positions[x].x, positions[y].y}, {positions[x + 1].x, positions[y + 1].y}};
+        if (cell.IsEmpty()) continue;
+        const Vec2 inset = guard * Vec2(x == 1, y == 1);
+        const auto corners = CornersOf(cell);
+        const auto shares = CornersOf({Vec2(fractions[x].x, fractions[y].y) + inset, Vec2(fractions[x + 1].x, fractions[y + 1].y) - inset});
+        piece.clear();
+        for (std::size_t i = 0; i < corners.size(); ++i) piece.push_back({corners[i], {shares[i].x, 1 - shares[i].y}, tint});
         ClipPolygon(piece, region);
         AppendFan(indices, vertices.size(), piece.size());
         vertices.insert(vertices.end(), piece.begin(), piece.end());

@@ -5,10 +5,16 @@
 namespace quorbit {
 namespace {
 
-constexpr Color kLipShade{0.8f, 0.76f, 0.8f};
 // With this many segments to the root of its radius, a corner strays a tenth of a pixel from its arc.
 constexpr float kSegmentsPerRootPixel = 1.75f;
 constexpr float kMostSegments = 48;
+
+// Darker, and richer too: merely darker looks muddy.
+Color ShadeOf(const Color& color) {
+  constexpr Color kShade{0.8f, 0.75f, 0.88f};
+  constexpr float kRichness = 0.25f;
+  return color * Mix(kShade, color, kRichness).WithAlpha(1);
+}
 
 struct RoundedRect {
   RoundedRect Inset(Vec2 distance) const {
@@ -126,7 +132,7 @@ void Panel::Draw(Painter& painter) {
 
   if (lip > 0) {
     // It reaches only just under the face, so that it does not show through a panel that is fading.
-    const Color shade = lipColor.value_or(tint * kLipShade);
+    const Color shade = lipColor.value_or(ShadeOf(tint));
     const RoundedRect base{area, face.radii};
     const float rim = faceRect.min.y + face.radii.y;
     contours.AddCup(base.Inset(-halfPixel), rim, shade.WithAlpha(0));
