@@ -6,6 +6,7 @@
 #include "engine/motion/motion_types.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_types.h"
+#include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "platform/deployment.h"
 #include "sdk/framework/framework_hooks.h"
@@ -31,6 +32,7 @@ void RegisterContentTypes() {
 void ProvidePlatform(DeviceFile deviceFile) {
   Runtime& runtime = Runtime::Current();
   runtime.Provide<Device>(deviceFile.device);
+  The<Screen>().unsafeEdges = deviceFile.device.safeArea;
   The<Network>().SetReachability(deviceFile.Reachability());
   runtime.Provide<DeviceFile>(std::move(deviceFile));
 }
