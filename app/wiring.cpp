@@ -9,7 +9,9 @@
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "platform/deployment.h"
+#include "platform/local/local_vendors.h"
 #include "sdk/framework/framework_hooks.h"
+#include "sdk/services/services_hooks.h"
 
 namespace quorbit {
 
@@ -27,6 +29,7 @@ void RegisterContentTypes() {
   RegisterVideoTypes(types);
   types.Add<Deployment>();
   OrteliaGames::RegisterFrameworkTypes(types);
+  OrteliaGames::RegisterServiceTypes(types);
 }
 
 void ProvidePlatform(DeviceFile deviceFile) {
@@ -35,11 +38,13 @@ void ProvidePlatform(DeviceFile deviceFile) {
   The<Screen>().unsafeEdges = deviceFile.device.safeArea;
   The<Network>().SetReachability(deviceFile.Reachability());
   runtime.Provide<DeviceFile>(std::move(deviceFile));
+  ProvideLocalVendors(runtime);
 }
 
 void AddLoadHooks() {
   Application& application = The<Application>();
   OrteliaGames::AddFrameworkLoadHooks(application);
+  OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine_services.h"
+#include "platform/local/local_vendor.h"
+
+namespace quorbit {
+
+// The service "engine".
+class LocalEngineServices : public IEngineServices, LocalVendor {
+ public:
+  LocalEngineServices() : LocalVendor("engine") {}
+
+  Future<> InitializeAsync(const std::string& environmentName) override {
+    Record("initialize", {{"environment", environmentName}});
+    state = ServicesState::Initializing;
+    const Promise<> promise;
+    Answer([this, promise](bool ok) {
+      state = ok ? ServicesState::Initialized : ServicesState::Uninitialized;
+      ok ? promise.Resolve() : promise.Reject(Error("The services cannot be reached."));
+    });
+    return promise.GetFuture();
+  }
+
+  ServicesState State() const override { return state; }
+  void SetExternalUserId(const std::string& id) override { Record("setExternalUserId", {{"id", id}}); }
+
+ private:
+  ServicesState state = ServicesState::Uninitialized;
+};
+
+}  // namespace quorbit

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/future.h"
+#include "engine/core/node_writer.h"
+#include "platform/local/device_file.h"
+#include "platform/local/journal.h"
+
+namespace quorbit {
+
+// What the local vendors share: a name in the device file and in the journal.
+class LocalVendor {
+ protected:
+  using Details = OrderedMap<std::string, Value>;
+
+  explicit LocalVendor(std::string name) : name(std::move(name)) {}
+
+  void Answer(std::function<void(bool succeeded)> answer) const { The<DeviceFile>().Service(name).Answer(std::move(answer)); }
+
+  void Record(std::string what, const Details& details = {}) const { RecordNode(std::move(what), ToNode(details)); }
+  void RecordNode(std::string what, Node details) const { The<Journal>().Write(name, std::move(what), std::move(details)); }
+
+ private:
+  const std::string name;
+};
+
+}  // namespace quorbit

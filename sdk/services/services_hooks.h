@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/application.h"
+
+namespace quorbit::OrteliaGames {
+
+// Of the inventory, remote settings and the vendor bridges.
+void RegisterServiceTypes(TypeRegistry& types);
+void AddServiceLoadHooks(Application& application);
+
+}  // namespace quorbit::OrteliaGames
