@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "engine/core/files.h"
+#include "engine/motion/motion_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/application.h"
 #include "platform/deployment.h"
@@ -16,6 +17,7 @@ void RegisterContentTypes() {
   TypeRegistry& types = The<TypeRegistry>();
   RegisterSceneTypes(types);
   RegisterRenderTypes(types);
+  RegisterMotionTypes(types);
   types.Add<Deployment>();
   OrteliaGames::RegisterFrameworkTypes(types);
 }

@@ -42,8 +42,8 @@ void EventBase::RemoveLast(const void* owner, const MethodKey& method) {
 bool EventBase::Contains(const void* owner, const MethodKey& method) const {
   const Snapshot snapshot = Subscribers();
   return snapshot && std::ranges::any_of(*snapshot, [&](const Subscriber& subscriber) {
-    return subscriber.owner == owner && subscriber.method == method && !subscriber.IsGone();
-  });
+           return subscriber.owner == owner && subscriber.method == method && !subscriber.IsGone();
+         });
 }
 
 void EventBase::DropGone() {

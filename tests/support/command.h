@@ -1,9 +1,8 @@
 #pragma once
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <string>
+#include <sys/wait.h>
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"

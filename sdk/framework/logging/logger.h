@@ -47,11 +47,21 @@ class ILog {
   void Error(std::string_view message, const LogDetail& detail = {}) { Write(LogLevel::Error, message, detail); }
   void Fatal(std::string_view message, const LogDetail& detail = {}) { Write(LogLevel::Fatal, message, detail); }
 
-  void DebugFormat(std::string_view format, const auto&... values) { WriteFormat(LogLevel::Debug, {}, format, values...); }
-  void InfoFormat(std::string_view format, const auto&... values) { WriteFormat(LogLevel::Info, {}, format, values...); }
-  void WarnFormat(std::string_view format, const auto&... values) { WriteFormat(LogLevel::Warn, {}, format, values...); }
-  void ErrorFormat(std::string_view format, const auto&... values) { WriteFormat(LogLevel::Error, {}, format, values...); }
-  void FatalFormat(std::string_view format, const auto&... values) { WriteFormat(LogLevel::Fatal, {}, format, values...); }
+  void DebugFormat(std::string_view format, const auto&... values) {
+    WriteFormat(LogLevel::Debug, {}, format, values...);
+  }
+  void InfoFormat(std::string_view format, const auto&... values) {
+    WriteFormat(LogLevel::Info, {}, format, values...);
+  }
+  void WarnFormat(std::string_view format, const auto&... values) {
+    WriteFormat(LogLevel::Warn, {}, format, values...);
+  }
+  void ErrorFormat(std::string_view format, const auto&... values) {
+    WriteFormat(LogLevel::Error, {}, format, values...);
+  }
+  void FatalFormat(std::string_view format, const auto&... values) {
+    WriteFormat(LogLevel::Fatal, {}, format, values...);
+  }
 
   bool IsDebugEnabled() const { return IsEnabled(LogLevel::Debug); }
   bool IsInfoEnabled() const { return IsEnabled(LogLevel::Info); }
@@ -89,7 +99,9 @@ class Logger : public ILog {
 // A logger together with one of its levels that is switched on.
 struct LogMethod {
   void Call(std::string_view message, const LogDetail& detail = {}) const { log->Write(logType, message, detail); }
-  void CallFormat(std::string_view format, const auto&... values) const { log->WriteFormat(logType, {}, format, values...); }
+  void CallFormat(std::string_view format, const auto&... values) const {
+    log->WriteFormat(logType, {}, format, values...);
+  }
 
   ILog* log;
   LogLevel logType;

@@ -35,7 +35,9 @@ Event<const std::string&>& GlobalEventsManager::OnSystemBackButtonClickedOnAndro
   return The<GlobalEvents>().backButtonClicked;
 }
 
-void GlobalEventsManager::OnCreate() { PauseStateManager::Paused().Subscribe(this, &GlobalEventsManager::OnPausedStateChanged); }
+void GlobalEventsManager::OnCreate() {
+  PauseStateManager::Paused().Subscribe(this, &GlobalEventsManager::OnPausedStateChanged);
+}
 
 void GlobalEventsManager::OnApplicationQuit() {
   Save().Raise();

@@ -20,7 +20,9 @@ NetworkReachability InternetConnectionManager::NetworkReachability() {
   return *known;
 }
 
-Event<NetworkReachability>& InternetConnectionManager::NetworkReachabilityChanged() { return The<Connection>().changed; }
+Event<NetworkReachability>& InternetConnectionManager::NetworkReachabilityChanged() {
+  return The<Connection>().changed;
+}
 
 Task InternetConnectionManager::Begin() {
   Connection& connection = The<Connection>();

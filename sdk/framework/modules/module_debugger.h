@@ -38,13 +38,15 @@ class DebugPage {
   virtual void InitializeOptionalParameters() = 0;
 
   template <class T>
-  void AddRequiredView(std::string name, std::function<T()> getter, std::function<void(T)> setter = {}, int sortPriority = 0) {
+  void AddRequiredView(std::string name, std::function<T()> getter, std::function<void(T)> setter = {},
+                       int sortPriority = 0) {
     AddOptionalView<T>(std::move(name), std::move(getter), std::move(setter), sortPriority);
     rows.back().required = true;
   }
 
   template <class T>
-  void AddOptionalView(std::string name, std::function<T()> getter, std::function<void(T)> setter = {}, int sortPriority = 0) {
+  void AddOptionalView(std::string name, std::function<T()> getter, std::function<void(T)> setter = {},
+                       int sortPriority = 0) {
     rows.push_back({std::move(name), false, sortPriority, std::move(getter)});
     if (!setter) return;
     rows.back().setter = [setter](const Value& value) {
@@ -76,12 +78,17 @@ class ModuleDebugger : public DebugPage {
   static Handle<TModuleConfig> ModuleConfig() { return TModule::Config(); }
 
   void InitializeRequiredParameters() override {
-    AddRequiredView<bool>("Enabled", [] { return ModuleConfig()->Enabled; }, {}, kFirstPriority);
-    AddRequiredView<bool>("Ready", [] { return Module().Ready(); }, {}, kFirstPriority + 1);
-    AddRequiredView<std::string>("State", [] { return ToText(Module().State().Value()); }, {}, kFirstPriority + 2);
-    AddRequiredView<std::string>("FailureReason", [] { return ToText(Module().FailureReason()); }, {}, kFirstPriority + 3);
+    AddRequiredView<bool>(
+        "Enabled", [] { return ModuleConfig()->Enabled; }, {}, kFirstPriority);
+    AddRequiredView<bool>(
+        "Ready", [] { return Module().Ready(); }, {}, kFirstPriority + 1);
+    AddRequiredView<std::string>(
+        "State", [] { return ToText(Module().State().Value()); }, {}, kFirstPriority + 2);
+    AddRequiredView<std::string>(
+        "FailureReason", [] { return ToText(Module().FailureReason()); }, {}, kFirstPriority + 3);
     if (!ModuleConfig()->AutoInitialize) AddRequiredButton("Initialize", [] { Module().Initialize(); });
-    AddRequiredView<double>("InitializationDuration", [] { return Module().InitializationDuration(); }, {}, kFirstPriority + 5);
+    AddRequiredView<double>(
+        "InitializationDuration", [] { return Module().InitializationDuration(); }, {}, kFirstPriority + 5);
     AddRequiredButton("CollapseOptions", [this] { CollapseOptions(); });
   }
 };

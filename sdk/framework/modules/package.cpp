@@ -13,7 +13,8 @@ void Package::Initialize() {
   if (!CheckPreconditions()) return;
 
   Logger().Info(Format("{0}Initializing...", lateInitialized ? "Late" : ""));
-  const bool sound = Guard(PackageName(), [&] { OnInitialize([this](InitializationResult result) { SetState(result); }); });
+  const bool sound =
+      Guard(PackageName(), [&] { OnInitialize([this](InitializationResult result) { SetState(result); }); });
   // Otherwise it would never report, and whatever waits for it would wait for ever.
   if (!sound && !IsFinal(state)) Fail(failureReason);
 }

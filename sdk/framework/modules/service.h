@@ -15,7 +15,8 @@ class ServiceBase : public Package {
   virtual void RegisterToModule() = 0;
 
   // A service that starts a time-out stops it when it reports its own result.
-  void StartTimeout(std::string_view context = TimeoutManager::InitializationContext, bool abortInitializationOnTimeout = true);
+  void StartTimeout(std::string_view context = TimeoutManager::InitializationContext,
+                    bool abortInitializationOnTimeout = true);
   void StopTimeout(std::string_view context = TimeoutManager::InitializationContext);
   bool AbortInitializationOnTimeout() const { return abortOnTimeout; }
 

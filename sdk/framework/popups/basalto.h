@@ -50,7 +50,9 @@ class Basalto : public SingletonBehaviour<Basalto> {
   }
 
   void Register(Handle<Controller<>> controller) { Register("", controller); }
-  void Register(const std::string& key, Handle<Controller<>> controller) { activeControllers[key].push_back(controller); }
+  void Register(const std::string& key, Handle<Controller<>> controller) {
+    activeControllers[key].push_back(controller);
+  }
 
   // Each destroys the controllers' objects at the end of the frame.
   void Unmount(Controller<>& controller);

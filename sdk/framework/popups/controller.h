@@ -16,7 +16,9 @@ using ActionHandler = std::function<void(std::span<const Value> parameters)>;
 template <>
 class Controller<void, void> : public Component {
  public:
-  static void Describe(Type<Controller>& type) { type.Handler("Open", &Controller::Open).Handler("Close", &Controller::Close); }
+  static void Describe(Type<Controller>& type) {
+    type.Handler("Open", &Controller::Open).Handler("Close", &Controller::Close);
+  }
 
   virtual void ResetController() { Owner().SetActive(true); }
   virtual void Open() { Owner().SetActive(true); }

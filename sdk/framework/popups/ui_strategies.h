@@ -36,7 +36,9 @@ class IObjectManager {
 
 class SimpleObjectManager : public IObjectManager {
  public:
-  SceneObject* Spawn(const TemplateRef& asset, SceneObject& uiRoot) override { return &The<Resources>().Spawn(asset, &uiRoot); }
+  SceneObject* Spawn(const TemplateRef& asset, SceneObject& uiRoot) override {
+    return &The<Resources>().Spawn(asset, &uiRoot);
+  }
   void Dispose(SceneObject& instance) override { instance.Destroy(); }
 };
 

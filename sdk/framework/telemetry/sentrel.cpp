@@ -29,7 +29,8 @@ constexpr std::string_view kTrackedPackages[] = {
 double SecondsSince(TimeSpan uptime) { return (The<Clock>().Uptime() - uptime).TotalSeconds(); }
 
 void Send(std::string eventName, std::function<Parameters()> parameters) {
-  if (auto* channel = Runtime::Current().Find<ITelemetryChannel>()) channel->Send(std::move(eventName), std::move(parameters));
+  if (auto* channel = Runtime::Current().Find<ITelemetryChannel>())
+    channel->Send(std::move(eventName), std::move(parameters));
 }
 
 Parameters PackageParameters(InitializationResult result, IInitializeHandler& package) {
@@ -51,12 +52,15 @@ void SentrelConfig::Describe(Type<SentrelConfig>& type) {
   type.Base<ModuleConfig>().Field("CustomStartupTracking", &SentrelConfig::CustomStartupTracking);
 }
 
-void SentrelDebugger::InitializeOptionalParameters() { AddOptionalButton("StopTrackingStartup", &Sentrel::StopTrackingStartup); }
+void SentrelDebugger::InitializeOptionalParameters() {
+  AddOptionalButton("StopTrackingStartup", &Sentrel::StopTrackingStartup);
+}
 
 void Sentrel::PreInitialize() { Instance().startupTime = The<Clock>().Uptime(); }
 
 void Sentrel::OnInitialize(ResultCallback setResult) {
-  if (!Config()->CustomStartupTracking) The<Scenes>().activeSceneChanged.Subscribe(this, &Sentrel::OnActiveSceneChanged);
+  if (!Config()->CustomStartupTracking)
+    The<Scenes>().activeSceneChanged.Subscribe(this, &Sentrel::OnActiveSceneChanged);
   const auto& enlisted = The<EnlistedPackages>().byName;
   for (const std::string_view name : kTrackedPackages) {
     if (enlisted.contains(name)) StartTrackingPackage(*enlisted.at(name));
@@ -110,10 +114,12 @@ void Sentrel::StopTrackingCustomProcess(const std::string& name, const std::stri
                                         const std::string& failureReason, double userResponseDuration) {
   Sentrel& self = Instance();
   const auto start = self.customProcessStartTimes.find(name);
-  if (start == self.customProcessStartTimes.end()) return self.Logger().Error("No tracking found for custom process " + name);
+  if (start == self.customProcessStartTimes.end())
+    return self.Logger().Error("No tracking found for custom process " + name);
 
   const double duration = SecondsSince(start->second);
-  Parameters parameters{{"ProcessName", name}, {"ProcessInitResult", initializationResult}, {"ProcessInitDuration", ToText(duration)}};
+  Parameters parameters{
+      {"ProcessName", name}, {"ProcessInitResult", initializationResult}, {"ProcessInitDuration", ToText(duration)}};
   if (!failureReason.empty()) parameters["ProcessInitFailureReason"] = failureReason;
   if (userResponseDuration >= 0) parameters["UserResponseDuration"] = userResponseDuration;
   Send("OGSDK_ProcessInitialization", [parameters] { return parameters; });

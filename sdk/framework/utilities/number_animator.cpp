@@ -27,7 +27,8 @@ void NumberAnimator::Tick(float deltaTime) {
     animate = false;
     return InitializeValue(to);
   }
-  const float exact = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * std::max(t, 0.0f);
+  const float exact =
+      static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * std::max(t, 0.0f);
   // Halves go to the even neighbour.
   InitializeValue(static_cast<int>(std::clamp<long>(std::lrint(exact), std::min(from, to), std::max(from, to))));
   t = duration > 0 ? t + deltaTime / duration : 1;

@@ -29,7 +29,8 @@ TEST(Format, ParsesOnlyWholeValuesThatFit) {
   EXPECT_EQ(Parse<int>(" +12 "), 12);
   EXPECT_EQ(Parse<float>("1.5E-05"), 1.5e-5f);
   EXPECT_EQ(Parse<bool>("TRUE"), true);
-  for (const char* text : {"", "12a", "1.5", "1,5", "+-1", "2147483648"}) EXPECT_EQ(Parse<int>(text), std::nullopt) << text;
+  for (const char* text : {"", "12a", "1.5", "1,5", "+-1", "2147483648"})
+    EXPECT_EQ(Parse<int>(text), std::nullopt) << text;
 }
 
 TEST(DateTime, CountsTicksFromYearOneAndSurvivesText) {

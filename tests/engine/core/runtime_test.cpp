@@ -84,7 +84,8 @@ TEST_F(RuntimeTest, AFailedSaveIsReportedAndKeptForTheNext) {
 
 TEST_F(RuntimeTest, PathsCannotLeaveTheDataFolder) {
   EXPECT_EQ(The<DataFolder>().Path("a/../b"), dataFolder / "b");
-  for (const char* name : {"", "/etc/passwd", "../x", "a/../../x"}) EXPECT_THROW(The<DataFolder>().Path(name), Error) << name;
+  for (const char* name : {"", "/etc/passwd", "../x", "a/../../x"})
+    EXPECT_THROW(The<DataFolder>().Path(name), Error) << name;
 }
 
 struct Prize {
@@ -102,14 +103,13 @@ struct Prize {
 };
 
 TEST_F(RuntimeTest, JsonRoundTripsRecordsAndRefusesWhatDoesNotFit) {
-  const std::string json =
-      R"({"id":"12","odds":0.1,"until":"2026-01-02T03:04:05.0000006","extras":[{"id":"","odds":0,)"
-      R"("until":"0001-01-01T00:00:00.0000000","extras":[],"byLevel":{},"limit":null}],)"
-      R"("byLevel":{"9":"b","1":"a"},"limit":9007199254740993})";
+  const std::string json = R"({"id":"12","odds":0.1,"until":"2026-01-02T03:04:05.0000006","extras":[{"id":"","odds":0,)"
+                           R"("until":"0001-01-01T00:00:00.0000000","extras":[],"byLevel":{},"limit":null}],)"
+                           R"("byLevel":{"9":"b","1":"a"},"limit":9007199254740993})";
   EXPECT_EQ(ToJson(FromJson<Prize>(json)), json);
   EXPECT_EQ(FromJson<Prize>(R"({"id": null, "LIMIT": 3.0, "other": [1]})").id, "none");
-  for (const std::string& bad : {std::string(R"({"odds": "high"})"), std::string(R"({"extras": {}})"), std::string("[]"),
-                                 std::string("{"), std::string(100'000, '[')}) {
+  for (const std::string& bad : {std::string(R"({"odds": "high"})"), std::string(R"({"extras": {}})"),
+                                 std::string("[]"), std::string("{"), std::string(100'000, '[')}) {
     EXPECT_THROW(FromJson<Prize>(bad), Error);
   }
 }

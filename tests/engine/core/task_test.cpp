@@ -7,7 +7,9 @@ namespace {
 
 class TaskTest : public RuntimeTest {
  protected:
-  static TaskHandle Start(Task task, std::string tag = {}) { return The<Scheduler>().Start(std::move(task), {{}, tag}); }
+  static TaskHandle Start(Task task, std::string tag = {}) {
+    return The<Scheduler>().Start(std::move(task), {{}, tag});
+  }
   void Note(std::string_view what) { notes.push_back(Format("{0}@{1}", what, The<Clock>().Frame())); }
   TaskHandle NoteAfter(Wait wait, std::string what) {
     return Start(CallAfter(std::move(wait), [this, what] { Note(what); }), what);

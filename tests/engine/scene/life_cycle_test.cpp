@@ -112,7 +112,8 @@ children:
   const Rect expected{{-90, 15}, {90, 45}};
   EXPECT_EQ(bar.WorldBounds(), expected);
   bar.SetParent(&root.Child(1));
-  EXPECT_LT(glm::distance(bar.WorldBounds().min, expected.min) + glm::distance(bar.WorldBounds().max, expected.max), 1e-3);
+  EXPECT_LT(glm::distance(bar.WorldBounds().min, expected.min) + glm::distance(bar.WorldBounds().max, expected.max),
+            1e-3);
   EXPECT_THROW(root.SetParent(&bar), Error);
 }
 
@@ -158,7 +159,8 @@ TEST_F(LifeCycleTest, TheApplicationLaunchesPausesAndQuitsInOrder) {
   application.SetPaused(true);
   application.SetPaused(true);
   application.Quit();
-  EXPECT_EQ(TakeTrace(), "Earliest BeforeFirstScene A.create A.enable AfterFirstScene A.pause A.quit A.disable A.destroy ");
+  EXPECT_EQ(TakeTrace(),
+            "Earliest BeforeFirstScene A.create A.enable AfterFirstScene A.pause A.quit A.disable A.destroy ");
 }
 
 TEST_F(LifeCycleTest, TheCatalogAnswersNextFrameCountsUsesAndCanFail) {

@@ -24,7 +24,8 @@ TEST_F(ManagersTest, ARearmedContextRunsOutOnceAtItsEarlierEnd) {
   Stopwatch listener;
   Stopwatch leaver;
   timeouts->CreateContext("Boot", 7);
-  for (Stopwatch* each : {&listener, &listener, &leaver}) timeouts->StartListeningForTimeout("Boot", each, &Stopwatch::Note);
+  for (Stopwatch* each : {&listener, &listener, &leaver})
+    timeouts->StartListeningForTimeout("Boot", each, &Stopwatch::Note);
   timeouts->StopListeningForTimeout("Boot", &leaver, &Stopwatch::Note);
   RunFor(3);
   timeouts->CreateContext("Boot", 5);
@@ -118,7 +119,8 @@ TEST_F(ManagersTest, LoggersObeyTheirOwnLevelAndTheGlobalOne) {
   LogManager::GetLogger("Quiet").Warn("dropped");
   LogManager::GetLogger("Other").Fatal("gone", std::make_exception_ptr(Error("why")));
   const std::string signature = "\n[" + The<Application>().Identifier() + "]";
-  EXPECT_THAT(log, ElementsAre("Quiet: 2 left" + signature + " ", "Other: {0}" + signature, "Other: [!] gone" + signature, "why"));
+  EXPECT_THAT(log, ElementsAre("Quiet: 2 left" + signature + " ", "Other: {0}" + signature,
+                               "Other: [!] gone" + signature, "why"));
 }
 
 TEST_F(ManagersTest, ANumberCountsToItsTargetWithHalvesToEven) {

@@ -16,7 +16,7 @@ using SentrelModule::Sentrel;
 
 class Kettle;
 
-class KettleConfig : public ModuleConfig {
+struct KettleConfig : ModuleConfig {
   bool InternetRequired() const override { return true; }
 };
 
@@ -122,7 +122,8 @@ TEST_F(ModuleTest, AServiceTimesOutAndHoldsCallsBackUntilItSucceeds) {
     heard.clear();
     Gas& gas = Gas::Instance();
     gas.abort = abort;
-    for (const std::string name : {"SendA", "SendB"}) gas.WhenInitialized([this, name] { heard.push_back(name); }, name);
+    for (const std::string name : {"SendA", "SendB"})
+      gas.WhenInitialized([this, name] { heard.push_back(name); }, name);
     gas.Initialize();
     RunFor(TimeoutManager::DefaultTimeout);
     EXPECT_EQ(gas.State().Value(), abort ? FailedToInitialize : Initializing);

@@ -11,7 +11,8 @@ using testing::HasSubstr;
 TEST(Pack, RedoesOnlyWhatChangedAndFindsMistakesThatAnotherFileCauses) {
   const TemporaryFolder folder;
   const auto pack = [&] {
-    return RunProgram(Format("quorbit-pack {0}/out {1}/../node_modules {0}/content", folder.Path().string(), ProgramFolder().string()));
+    return RunProgram(Format("quorbit-pack {0}/out {1}/../node_modules {0}/content", folder.Path().string(),
+                             ProgramFolder().string()));
   };
   WriteFileAtomically(folder / "content/templates/crate.yaml", "size: 10");
   WriteFileAtomically(folder / "content/scenes/Yard.yaml", "children:\n  Box: {use: crate}");
