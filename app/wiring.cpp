@@ -5,6 +5,7 @@
 #include "engine/render/render_types.h"
 #include "engine/scene/application.h"
 #include "platform/deployment.h"
+#include "platform/local/local_advertising_id_client.h"
 #include "sdk/framework/framework_hooks.h"
 
 namespace quorbit {
@@ -26,6 +27,7 @@ void ProvidePlatform(DeviceFile deviceFile) {
   Runtime& runtime = Runtime::Current();
   runtime.Provide<Device>(deviceFile.device);
   The<Network>().SetReachability(deviceFile.Reachability());
+  runtime.Provide<AdvertisingIdClient, LocalAdvertisingIdClient>();
   runtime.Provide<DeviceFile>(std::move(deviceFile));
 }
 

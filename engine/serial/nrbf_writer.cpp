@@ -106,6 +106,7 @@ class Writer {
         return Put(type.As<EnumType>().Get(value.data));
       }
       case Kind::Coded: {
+        CheckDepth(depth + 1);
         if (!BeginKnownClass(type)) BeginNewClass(type, {{kCodedMember, &ValueTypeOf<std::string>()}});
         return Put(Record::String, NewId(), WriteJson(WriteNode(value)));
       }
