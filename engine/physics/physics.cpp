@@ -25,7 +25,7 @@ bool Overlap(const std::vector<ConvexShape>& these, const std::vector<ConvexShap
 
 // Whether it gets from place to place by passing through what lies between. What code merely puts somewhere does not.
 bool Travels(const Placed& placed) {
-  return placed.body && (placed.body->motion == Rigidbody::Motion::Dynamic || IsBeingDragged(placed.collider->Owner()));
+  return placed.body && placed.body->motion == Rigidbody::Motion::Dynamic;
 }
 
 template <class Handler, class Call>
