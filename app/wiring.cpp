@@ -1,8 +1,12 @@
 #include "app/wiring.h"
 
+#include "engine/audio/sound_effects.h"
 #include "engine/core/files.h"
+#include "engine/video/video_player.h"
 #include "engine/motion/motion_types.h"
+#include "engine/physics/physics.h"
 #include "engine/render/render_types.h"
+#include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "platform/deployment.h"
 #include "platform/local/local_advertising_id_client.h"
@@ -19,6 +23,9 @@ void RegisterContentTypes() {
   RegisterSceneTypes(types);
   RegisterRenderTypes(types);
   RegisterMotionTypes(types);
+  RegisterPhysicsTypes(types);
+  RegisterAudioTypes(types);
+  RegisterVideoTypes(types);
   types.Add<Deployment>();
   OrteliaGames::RegisterFrameworkTypes(types);
 }
@@ -26,6 +33,7 @@ void RegisterContentTypes() {
 void ProvidePlatform(DeviceFile deviceFile) {
   Runtime& runtime = Runtime::Current();
   runtime.Provide<Device>(deviceFile.device);
+  The<Screen>().unsafeEdges = deviceFile.device.safeArea;
   The<Network>().SetReachability(deviceFile.Reachability());
   runtime.Provide<AdvertisingIdClient, LocalAdvertisingIdClient>();
   runtime.Provide<DeviceFile>(std::move(deviceFile));
