@@ -88,10 +88,10 @@ void LoopbackHttpServer::Answer(int listener) {
   requests.push_back(*head);
   const auto found = replies.find(words.at(1));
   const Reply reply = found == replies.end() ? Reply{.status = 404} : found->second;
-  connection->response =
-      Format("HTTP/1.1 {0} Reply\r\nConnection: close\r\nContent-Type: {1}\r\nContent-Length: {2}\r\n{3}\r\n{4}",
-             reply.status, reply.contentType, reply.body.size(),
-             reply.location.empty() ? "" : "Location: " + reply.location + "\r\n", words[0] == "HEAD" ? "" : reply.body);
+  connection->response = Format(
+      "HTTP/1.1 {0} Reply\r\nConnection: close\r\nContent-Type: {1}\r\nContent-Length: {2}\r\n{3}\r\n{4}", reply.status,
+      reply.contentType, reply.body.size(), reply.location.empty() ? "" : "Location: " + reply.location + "\r\n",
+      words[0] == "HEAD" ? "" : reply.body);
   if (reply.held) return held.push_back(connection);
   lock.unlock();
   connection->Send();

@@ -7,7 +7,9 @@
 namespace quorbit::nrbf_bytes {
 
 inline std::string Byte(int value) { return std::string(1, static_cast<char>(value)); }
-inline std::string Int(std::int32_t value) { return Byte(value) + Byte(value >> 8) + Byte(value >> 16) + Byte(value >> 24); }
+inline std::string Int(std::int32_t value) {
+  return Byte(value) + Byte(value >> 8) + Byte(value >> 16) + Byte(value >> 24);
+}
 inline std::string Name(const std::string& text) { return Byte(static_cast<int>(text.size())) + text; }
 
 inline std::string Text(int id, const std::string& text) { return Byte(6) + Int(id) + Name(text); }

@@ -73,7 +73,8 @@ TEST_F(NrbfTest, DamageGivesAnErrorAndNothingWorse) {
                                       {"on", true},
                                       {"when", DateTime::From(2020, 1, 1)}};
   const std::string stream(WriteNrbf(values).Stream());
-  for (std::size_t size = 0; size < stream.size(); ++size) EXPECT_THROW(ReadNrbf(stream.substr(0, size), values), Error);
+  for (std::size_t size = 0; size < stream.size(); ++size)
+    EXPECT_THROW(ReadNrbf(stream.substr(0, size), values), Error);
 
   // A flip inside a number or a text is still a stream, so only crashes and other exceptions count here.
   for (std::size_t bit = 0; bit < 8 * stream.size(); ++bit) {

@@ -1,7 +1,7 @@
 #include "sdk/framework/storage/storix.h"
 
-#include <sys/resource.h>
 #include <csignal>
+#include <sys/resource.h>
 
 #include "engine/core/color.h"
 #include "engine/core/files.h"
@@ -208,7 +208,8 @@ TEST_F(StorixTest, LoadsOnTheWorker) {
 }
 
 TEST_F(StorixTest, EitherFormCanBeViewedWithoutItsClasses) {
-  for (const auto loader : {Storix::PersistentPath, Storix::Preferences}) Open(loader)->Set("s", std::vector<Stage>{{1, 2}});
+  for (const auto loader : {Storix::PersistentPath, Storix::Preferences})
+    Open(loader)->Set("s", std::vector<Stage>{{1, 2}});
   Restart();
   for (const std::string& stored : {ReadFile(file), The<Preferences>().GetString("s") + "\n"}) {
     EXPECT_EQ(WriteJson(ViewStore(stored)), R"({"s":[{"$type":"Stage","LN":1,"LQ":2}]})");
