@@ -10,6 +10,7 @@
 #include "engine/scene/application.h"
 #include "platform/deployment.h"
 #include "platform/local/local_vendors.h"
+#include "platform/local/local_advertising_id_client.h"
 #include "sdk/framework/framework_hooks.h"
 #include "sdk/services/services_hooks.h"
 
@@ -37,6 +38,7 @@ void ProvidePlatform(DeviceFile deviceFile) {
   runtime.Provide<Device>(deviceFile.device);
   The<Screen>().unsafeEdges = deviceFile.device.safeArea;
   The<Network>().SetReachability(deviceFile.Reachability());
+  runtime.Provide<AdvertisingIdClient, LocalAdvertisingIdClient>();
   runtime.Provide<DeviceFile>(std::move(deviceFile));
   ProvideLocalVendors(runtime);
 }
