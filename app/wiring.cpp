@@ -11,6 +11,7 @@
 #include "platform/deployment.h"
 #include "platform/local/local_vendors.h"
 #include "platform/local/local_advertising_id_client.h"
+#include "sdk/analytics/analytics_hooks.h"
 #include "sdk/framework/framework_hooks.h"
 #include "sdk/services/services_hooks.h"
 
@@ -31,6 +32,7 @@ void RegisterContentTypes() {
   types.Add<Deployment>();
   OrteliaGames::RegisterFrameworkTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
+  OrteliaGames::RegisterAnalyticsTypes(types);
 }
 
 void ProvidePlatform(DeviceFile deviceFile) {
@@ -47,6 +49,7 @@ void AddLoadHooks() {
   Application& application = The<Application>();
   OrteliaGames::AddFrameworkLoadHooks(application);
   OrteliaGames::AddServiceLoadHooks(application);
+  OrteliaGames::AddAnalyticsLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);
 }
 

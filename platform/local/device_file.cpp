@@ -34,7 +34,7 @@ void AdUnitBehaviour::Describe(Type<AdUnitBehaviour>& type) {
 }
 
 void DeviceFile::Describe(Type<DeviceFile>& type) {
-  type.Field("device", &DeviceFile::device)
+  type.Field("device", &DeviceFile::device).Field("launchUrl", &DeviceFile::launchUrl)
       .Field("reachability", &DeviceFile::reachability)
       .Field("advertisingId", &DeviceFile::advertisingId)
       .Field("services", &DeviceFile::services)

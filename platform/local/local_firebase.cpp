@@ -23,7 +23,7 @@ Future<> DoneInNextFrame() {
 
 Future<IFirebaseApp::DependencyStatus> LocalFirebaseApp::CheckAndFixDependenciesAsync() {
   const Promise<DependencyStatus> promise;
-  Answer([promise](bool ok) { promise.Resolve(ok ? DependencyStatus::Available : DependencyStatus::UnavailableOther); });
+  Answer([this, promise](bool ok) { started = ok; promise.Resolve(ok ? DependencyStatus::Available : DependencyStatus::UnavailableOther); });
   return promise.GetFuture();
 }
 

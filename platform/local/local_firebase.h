@@ -11,6 +11,10 @@ class LocalFirebaseApp : public IFirebaseApp, LocalVendor {
   LocalFirebaseApp() : LocalVendor("firebase") {}
 
   Future<DependencyStatus> CheckAndFixDependenciesAsync() override;
+  bool HasStarted() const { return started; }
+
+ private:
+  bool started = false;
 };
 
 // Writes to the journal as "crashlytics". Like the real one, it remembers whether it may collect.

@@ -17,7 +17,7 @@ class Package : public ResultWaiters, public virtual IInitializeHandler {
   Subject<InitializationResult>& State() override { return state; }
   Toolery::FailureReason FailureReason() const override { return failureReason; }
   double InitializationDuration() const override { return (endTime - startTime).TotalSeconds(); }
-  bool Ready() const { return state == InitializationResult::Initialized; }
+  bool Ready() const override { return state == InitializationResult::Initialized; }
   // True once the offline retry has started it again.
   bool LateInitialized() const { return lateInitialized; }
 

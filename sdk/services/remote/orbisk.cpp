@@ -22,7 +22,7 @@ void OrbiskConfig::Describe(Type<OrbiskConfig>& type) {
 void OrbiskDebugger::InitializeRequiredParameters() {
   ModuleDebugger::InitializeRequiredParameters();
   for (const auto& [name, service] : Module().Services) {
-    AddRequiredView<bool>(name, [service] { return service->State() == InitializationResult::Initialized; }, {}, kFirstPriority + 5);
+    AddRequiredView<bool>(name, [service] { return service->Ready(); }, {}, kFirstPriority + 5);
   }
 }
 
@@ -35,7 +35,7 @@ void OrbiskDebugger::InitializeOptionalParameters() {
 }
 
 void OrbiskDebugger::LogValue(const std::string& key, const Value& value) {
-  Module().Logger().DebugFormat("{0} = {1}", key, OrbiskUtility::TextOf(value));
+  Module().Logger().DebugFormat("{0} = {1}", key, ToText(value));
 }
 
 void Orbisk::RegisterConfig(Handle<Asset> config) {
@@ -68,7 +68,7 @@ void Orbisk::OnInitialize(ResultCallback setResult) {
 void Orbisk::Bind(const ResultCallback& setResult) {
   auto& cached = Storix().storedValues;
   const std::string& version = The<Application>().Version();
-  if (OrbiskUtility::TextOf(cached[kVersionKey]) != version) cached = {{kVersionKey, version}};
+  if (ToText(cached[kVersionKey]) != version) cached = {{kVersionKey, version}};
 
   for (const Handle<Asset>& config : ConfigList()) {
     if (!config) continue;
@@ -95,7 +95,7 @@ void Orbisk::BindField(const RemoteField& setting) {
     DefaultRemoteVariables[id] = OrbiskUtility::ExtractValue(setting);
   }
   Logger().DebugFormat("Remote variable field \"{0} ({1} - cache id: {2})\" is waiting for configuration with default value: {3}",
-                       setting.attribute->Name, setting.field->name, id, OrbiskUtility::TextOf(DefaultRemoteVariables[id]));
+                       setting.attribute->Name, setting.field->name, id, ToText(DefaultRemoteVariables[id]));
   bound.push_back(setting);
 }
 
@@ -107,7 +107,7 @@ void Orbisk::LoadOrCreateCache(const RemoteField& setting) {
     OrbiskUtility::Assign(setting, cached);
   } catch (const Error&) {
     if (setting.attribute->ParserType == Parser::JSON) {
-      return Logger().Fatal(Format("Couldn't parse {0} : {1}", setting.field->name, OrbiskUtility::TextOf(cached)), std::current_exception());
+      return Logger().Fatal(Format("Couldn't parse {0} : {1}", setting.field->name, ToText(cached)), std::current_exception());
     }
     Logger().Fatal(Format("Re-adding {0} to cache", setting.attribute->Name), std::current_exception());
     cached = OrbiskUtility::ExtractValue(setting);
@@ -158,7 +158,7 @@ void Orbisk::SyncValue(const RemoteField& setting) {
     OrbiskUtility::Assign(setting, value);
   } catch (const Error&) {
     const bool isJson = setting.attribute->ParserType == Parser::JSON;
-    Logger().Fatal(isJson ? Format("Couldn't parse {0}: {1}", setting.field->name, OrbiskUtility::TextOf(value))
+    Logger().Fatal(isJson ? Format("Couldn't parse {0}: {1}", setting.field->name, ToText(value))
                           : "Couldn't set value to config field",
                    std::current_exception());
   }

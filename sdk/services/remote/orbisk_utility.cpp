@@ -41,7 +41,7 @@ Value OrbiskUtility::ToCacheForm(const RemoteField& setting, Value answer) {
 void OrbiskUtility::Assign(const RemoteField& setting, const Value& value) {
   const ValueRef target = setting.Ref();
   if (setting.attribute->ParserType == Parser::JSON) {
-    const std::string text = TextOf(value);
+    const std::string text = ToText(value);
     if (text.empty()) return;
     const Value parsed = Value::DefaultOf(*target.type);
     ReadJson(text, parsed.Ref());
@@ -51,14 +51,8 @@ void OrbiskUtility::Assign(const RemoteField& setting, const Value& value) {
   } else if (auto* text = target.As<std::string>(); text && value.IsEmpty()) {
     text->clear();
   } else if (!value.CopyTo(target)) {
-    throw Error("{0} cannot take \"{1}\"", setting.field->name, TextOf(value));
+    throw Error("{0} cannot take \"{1}\"", setting.field->name, ToText(value));
   }
-}
-
-std::string OrbiskUtility::TextOf(const Value& value) {
-  std::string text;
-  if (value.IsEmpty() || VisitScalar(value.Ref(), [&](const auto& scalar) { text = ToText(scalar); })) return text;
-  return ToJson(value);
 }
 
 }  // namespace quorbit::OrteliaGames::OrbiskModule

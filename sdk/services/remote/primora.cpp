@@ -19,7 +19,7 @@ void Override(RecordRef config, const RemoteConfigOverride& change) {
   if (!field) {
     log.Error(Format("{0} of {1} does not exist.", change.FieldName, change.ConfigName));
   } else if (IsOverridable(*field) && change.Value.CopyTo(field->In(config.data))) {
-    log.WarnFormat("RemoteConfig {0} of {1} is overriden to be {2}", change.FieldName, change.ConfigName, OrbiskUtility::TextOf(change.Value));
+    log.WarnFormat("RemoteConfig {0} of {1} is overriden to be {2}", change.FieldName, change.ConfigName, ToText(change.Value));
   } else {
     log.ErrorFormat("{0} of {1} cannot take this value.", change.FieldName, change.ConfigName);
   }
