@@ -75,7 +75,7 @@ TEST_F(RenderTest, ImagesFitSliceFillAndBlend) {
 }
 
 TEST_F(RenderTest, NestedMasksCutPixelsAndTouchesAlike) {
-  Show(R"(Disc: {size: 800, Panel: {ellipse: true, tint: '#0000FF'}, Mask: {}, children: {
+  Show(R"(Disc: {at: [0, 900], size: 800, Panel: {ellipse: true, tint: '#0000FF'}, Mask: {}, children: {
             Band: {size: [2000, 200], rotation: 45, scale: [-1, 1], RectMask: {}, children: {
               Pill: {at: [500, 0], size: [1400, 400], Panel: {radius: 200, touchable: false}, Mask: false, children: {
                 Red: {size: 3000, Image: {tint: '#FF0000'}}}}}},
@@ -84,7 +84,8 @@ TEST_F(RenderTest, NestedMasksCutPixelsAndTouchesAlike) {
   const std::tuple<Vec2, Pixel, std::string> cases[] = {
       {{-200, -200}, kRed, "Red"},  {{-320, -320}, kBlack, ""},  {{-200, 0}, kBlue, "Disc"}, {{120, 120}, kRed, "Red"},
       {{180, 180}, kBlue, "Disc"}, {{380, 0}, kWhite, "Later"}, {{420, 0}, kBlack, ""}};
-  for (const auto& [point, color, name] : cases) {
+  for (const auto& [offset, color, name] : cases) {
+    const Vec2 point = Vec2(0, 900) + offset;
     EXPECT_EQ(At(point), color) << point.x;
     EXPECT_EQ(NamesAt(point).empty() ? "" : NamesAt(point).front(), name) << point.x;
   }
