@@ -1,7 +1,10 @@
 #include "app/wiring.h"
 
+#include "engine/audio/sound_effects.h"
 #include "engine/core/files.h"
+#include "engine/video/video_player.h"
 #include "engine/motion/motion_types.h"
+#include "engine/physics/physics.h"
 #include "engine/render/render_types.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
@@ -19,6 +22,9 @@ void RegisterContentTypes() {
   RegisterSceneTypes(types);
   RegisterRenderTypes(types);
   RegisterMotionTypes(types);
+  RegisterPhysicsTypes(types);
+  RegisterAudioTypes(types);
+  RegisterVideoTypes(types);
   types.Add<Deployment>();
   OrteliaGames::RegisterFrameworkTypes(types);
 }
