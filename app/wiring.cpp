@@ -2,12 +2,12 @@
 
 #include "engine/audio/sound_effects.h"
 #include "engine/core/files.h"
-#include "engine/video/video_player.h"
 #include "engine/motion/motion_types.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_types.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
+#include "engine/video/video_player.h"
 #include "platform/deployment.h"
 #include "platform/local/local_vendors.h"
 #include "platform/local/local_advertising_id_client.h"
