@@ -6,6 +6,7 @@
 #include "sdk/analytics/facebook_analytics_service.h"
 #include "sdk/analytics/firebase_analytics_service.h"
 #include "sdk/analytics/game_analytics_service.h"
+#include "sdk/analytics/levels/level_base.h"
 #include "sdk/framework/telemetry/sentrel.h"
 #include "sdk/services/bridges/bridges.h"
 
@@ -29,7 +30,8 @@ class FirebaseTelemetry : public ITelemetryChannel {
 
 }  // namespace
 
-void RegisterAnalyticsTypes(TypeRegistry& types) { types.Add<KestruneConfig, AdjustAnalyticsServiceConfig>(); }
+void RegisterAnalyticsTypes(TypeRegistry& types) { types.Add<KestruneConfig, AdjustAnalyticsServiceConfig>();
+ types.Add<GameUtilities::LevelBehaviourBase, GameUtilities::AssetLevelBaseSO, GameUtilities::SceneLevelBaseSO>(); }
 
 void AddAnalyticsLoadHooks(Application& application) {
   // The module comes last, so that it has its services if it starts itself.

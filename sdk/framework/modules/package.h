@@ -61,7 +61,7 @@ class Package : public ResultWaiters, public virtual IInitializeHandler {
 
 // The packages whose load hooks have run, by name.
 struct EnlistedPackages {
-  std::map<std::string_view, IInitializeHandler*> byName;
+  std::map<std::string_view, Package*> byName;
 };
 
 // A package of which the runtime has one.
