@@ -11,7 +11,9 @@
 #include "platform/deployment.h"
 #include "platform/local/local_vendors.h"
 #include "platform/local/local_advertising_id_client.h"
+#include "platform/local/local_consent_layer.h"
 #include "sdk/framework/framework_hooks.h"
+#include "sdk/services/consent/consent_hooks.h"
 #include "sdk/services/services_hooks.h"
 
 namespace quorbit {
@@ -29,7 +31,9 @@ void RegisterContentTypes() {
   RegisterAudioTypes(types);
   RegisterVideoTypes(types);
   types.Add<Deployment>();
+  types.Add<LocalConsentConfig, LocalConsentLayer>();
   OrteliaGames::RegisterFrameworkTypes(types);
+  OrteliaGames::RegisterConsentTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
 }
 
@@ -46,6 +50,7 @@ void ProvidePlatform(DeviceFile deviceFile) {
 void AddLoadHooks() {
   Application& application = The<Application>();
   OrteliaGames::AddFrameworkLoadHooks(application);
+  OrteliaGames::AddConsentLoadHooks(application);
   OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);
 }

@@ -2,15 +2,21 @@
 
 #include "platform/local/local_adjust.h"
 #include "platform/local/local_admost.h"
+#include "platform/local/local_browser.h"
 #include "platform/local/local_engine_services.h"
 #include "platform/local/local_facebook.h"
 #include "platform/local/local_firebase.h"
+#include "platform/local/local_regulation_source.h"
+#include "platform/local/local_usercentrics.h"
 
 namespace quorbit {
 
 void ProvideLocalVendors(Runtime& runtime) {
   runtime.Provide<IAdjustSdk, LocalAdjust>();
   runtime.Provide<IAdmostSdk, LocalAdmost>();
+  runtime.Provide<IBrowser, LocalBrowser>();
+  runtime.Provide<IRegulationSource, LocalRegulationSource>();
+  runtime.Provide<IUsercentricsSdk, LocalUsercentrics>();
   runtime.Provide<IEngineServices, LocalEngineServices>();
   runtime.Provide<IFacebookSdk, LocalFacebook>();
   runtime.Provide<IFirebaseApp, LocalFirebaseApp>();
