@@ -1,9 +1,11 @@
 #include "app/wiring.h"
 
 #include "engine/core/files.h"
+#include "engine/motion/motion_types.h"
 #include "engine/render/render_types.h"
 #include "engine/scene/application.h"
 #include "platform/deployment.h"
+#include "sdk/framework/framework_hooks.h"
 
 namespace quorbit {
 
@@ -15,15 +17,22 @@ void RegisterContentTypes() {
   TypeRegistry& types = The<TypeRegistry>();
   RegisterSceneTypes(types);
   RegisterRenderTypes(types);
+  RegisterMotionTypes(types);
   types.Add<Deployment>();
+  OrteliaGames::RegisterFrameworkTypes(types);
 }
 
 void ProvidePlatform(DeviceFile deviceFile) {
   Runtime& runtime = Runtime::Current();
   runtime.Provide<Device>(deviceFile.device);
+  The<Network>().SetReachability(deviceFile.Reachability());
   runtime.Provide<DeviceFile>(std::move(deviceFile));
 }
 
-void AddLoadHooks() {}
+void AddLoadHooks() {
+  Application& application = The<Application>();
+  OrteliaGames::AddFrameworkLoadHooks(application);
+  OrteliaGames::AddTelemetryLoadHook(application);
+}
 
 }  // namespace quorbit

@@ -20,6 +20,9 @@ class Clock {
   static constexpr float kFixedStep = 0.02f;
   // After a hitch, game time falls behind rather than jumping further than this.
   static constexpr double kLongestFrame = 1.0 / 3;
+  // Allowed when a sum of frames is compared with a length: thirty steps of 1/60 s must make half a second, even one
+  // that was written as a float.
+  static constexpr double kTolerance = 1e-5;
 
   Clock();
 

@@ -39,6 +39,13 @@ void EventBase::RemoveLast(const void* owner, const MethodKey& method) {
   if (last != snapshot->rend()) Unsubscribe(last->subscription);
 }
 
+bool EventBase::Contains(const void* owner, const MethodKey& method) const {
+  const Snapshot snapshot = Subscribers();
+  return snapshot && std::ranges::any_of(*snapshot, [&](const Subscriber& subscriber) {
+           return subscriber.owner == owner && subscriber.method == method && !subscriber.IsGone();
+         });
+}
+
 void EventBase::DropGone() {
   const Snapshot snapshot = Subscribers();
   if (snapshot && std::ranges::any_of(*snapshot, &Subscriber::IsGone)) RemoveIf(&Subscriber::IsGone);

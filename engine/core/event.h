@@ -28,6 +28,9 @@ class EventBase {
   void Clear();
   bool HasSubscribers() const;
 
+  // For an event that takes another's place: subscriptions made on that one will name nothing here.
+  void ContinueAfter(const EventBase& earlier) { subscriptions = earlier.subscriptions; }
+
  protected:
   using MethodKey = std::array<char, 2 * sizeof(void*)>;
 
@@ -58,6 +61,7 @@ class EventBase {
 
   Subscription Add(Subscriber subscriber);
   void RemoveLast(const void* owner, const MethodKey& method);
+  bool Contains(const void* owner, const MethodKey& method) const;
   void DropGone();
   Snapshot Subscribers() const;
 
@@ -94,6 +98,11 @@ class Event : public EventBase {
   template <class Owner, class Method>
   void Unsubscribe(Owner* owner, Method method) {
     RemoveLast(owner, KeyOf(method));
+  }
+
+  template <class Owner, class Method>
+  bool IsSubscribed(Owner* owner, Method method) const {
+    return Contains(owner, KeyOf(method));
   }
 
   // A subscriber that throws is reported, and the others are still called.

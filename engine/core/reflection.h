@@ -152,7 +152,7 @@ class TypeRegistry {
 
   template <class T>
   static void Build(TypeInfo& info) {
-    info.name = kTypeName<T>;
+    info.name = kTypeName<T>.substr(0, kTypeName<T>.find('<'));
     if constexpr (!std::derived_from<T, Object>) {
       if constexpr (std::semiregular<T>) info.valueType = &ValueTypeOf<T>();
     } else if constexpr (std::is_default_constructible_v<T>) {

@@ -6,11 +6,9 @@
 namespace quorbit {
 namespace {
 
-// Thirty steps of 1/60 s must count as half a second, and so must a delay that was written as a float.
-constexpr double kTolerance = 1e-5;
-
 Wait CountDown(double seconds, double (Clock::*step)() const) {
-  return Wait([&clock = The<Clock>(), step, seconds]() mutable { return (seconds -= (clock.*step)()) <= kTolerance; });
+  return Wait(
+      [&clock = The<Clock>(), step, seconds]() mutable { return (seconds -= (clock.*step)()) <= Clock::kTolerance; });
 }
 
 }  // namespace

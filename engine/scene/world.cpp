@@ -119,8 +119,13 @@ void World::DestroyDoomed() {
       std::erase_if(component->owner->components,
                     [gone = component.Get()](const auto& held) { return held.get() == gone; });
     }
-    for (const auto& object : std::exchange(doomedObjects, {})) {
+    // Objects that go together can still reach each other from their last hooks.
+    const auto objects = std::exchange(doomedObjects, {});
+    for (const auto& object : objects) {
       if (object) TakeDown(*object);
+    }
+    for (const auto& object : objects) {
+      if (object) Discard(*object);
     }
   }
   std::erase_if(updated, [](const Handle<Component>& handle) {
@@ -136,7 +141,6 @@ void World::TakeDown(SceneObject& object) {
     // An earlier hook may have moved it to safety.
     if (component->owner->IsWithin(object)) TakeDown(*component);
   }
-  Discard(object);
 }
 
 void World::TakeDown(Component& component) {

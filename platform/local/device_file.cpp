@@ -45,6 +45,14 @@ DeviceFile DeviceFile::Load(const std::filesystem::path& path) {
   return NodeReader().Read<DeviceFile>(ParseYaml(ReadFile(path), path.string()));
 }
 
+NetworkReachability DeviceFile::Reachability() const {
+  switch (reachability) {
+    case Connection::None: return NetworkReachability::NotReachable;
+    case Connection::Carrier: return NetworkReachability::ReachableViaCarrierDataNetwork;
+    default: return NetworkReachability::ReachableViaLocalAreaNetwork;
+  }
+}
+
 ServiceBehaviour DeviceFile::Service(const std::string& name) const {
   const auto found = services.find(name);
   return found == services.end() ? ServiceBehaviour{} : found->second;

@@ -7,6 +7,7 @@
 
 #include "engine/core/node_reader.h"
 #include "engine/core/ordered_map.h"
+#include "engine/net/network.h"
 #include "platform/device.h"
 
 namespace quorbit {
@@ -40,19 +41,20 @@ struct AdUnitBehaviour {
 
 // The phone and the vendors that the desktop pretends to have (docs/device-file.md). Unchanged, all is well and online.
 struct DeviceFile {
-  enum class Network { None, Carrier, Wifi };
+  enum class Connection { None, Carrier, Wifi };
 
   static void Describe(Type<DeviceFile>& type);
 
   // Throws an Error that names the file and line.
   static DeviceFile Load(const std::filesystem::path& path);
 
+  NetworkReachability Reachability() const;
   ServiceBehaviour Service(const std::string& name) const;
   // A unit that is not listed behaves as the one named "default".
   AdUnitBehaviour AdUnit(const std::string& id) const;
 
   Device device;
-  Network reachability = Network::Wifi;
+  Connection reachability = Connection::Wifi;
   std::map<std::string, ServiceBehaviour> services;
   std::map<std::string, OrderedMap<std::string, std::string>> remote;  // By provider, then by key.
   std::map<std::string, AdUnitBehaviour> adUnits;

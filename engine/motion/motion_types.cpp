@@ -1,0 +1,16 @@
+#include "engine/motion/motion_types.h"
+
+#include "engine/motion/animator.h"
+#include "engine/motion/transitions.h"
+#include "engine/scene/scene_syntax.h"
+
+namespace quorbit {
+
+void RegisterMotionTypes(TypeRegistry& types) {
+  types.Add<Animator>();
+  types.Add<MoveTransition, ScaleTransition, TurnTransition, FadeTransition, TintTransition, ShakeTransition,
+            PunchTransition, ShowTransition, HideTransition, CallTransition, WaitTransition>();
+  AddTransitionSyntax(The<SceneSyntax>());
+}
+
+}  // namespace quorbit

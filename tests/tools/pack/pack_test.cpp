@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/command.h"
+#include "tests/support/temporary_folder.h"
+
+namespace quorbit {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Pack, RedoesOnlyWhatChangedAndFindsMistakesThatAnotherFileCauses) {
+  const TemporaryFolder folder;
+  const auto pack = [&] {
+    return RunProgram(Format("quorbit-pack {0}/out {1}/../node_modules {0}/content", folder.Path().string(),
+                             ProgramFolder().string()));
+  };
+  WriteFileAtomically(folder / "content/templates/crate.yaml", "size: 10");
+  WriteFileAtomically(folder / "content/scenes/Yard.yaml", "children:\n  Box: {use: crate}");
+  const CommandResult first = pack();
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  const std::string crate = ReadFile(folder / "out/templates/crate.node");
+
+  // A product whose source has not changed is not made again, so this mark survives.
+  const std::string marked = ReadFile(folder / "out/scenes/Yard.node") + "mark";
+  WriteFileAtomically(folder / "out/scenes/Yard.node", marked);
+  WriteFileAtomically(folder / "content/templates/crate.yaml", "size: 20");
+  EXPECT_EQ(pack().exitCode, 0);
+  EXPECT_NE(ReadFile(folder / "out/templates/crate.node"), crate);
+  EXPECT_EQ(ReadFile(folder / "out/scenes/Yard.node"), marked);
+
+  std::filesystem::remove(folder / "content/templates/crate.yaml");
+  WriteFileAtomically(folder / "content/config/Unheard.yaml", "a: 1");
+  const CommandResult last = pack();
+  EXPECT_EQ(last.exitCode, 1);
+  EXPECT_THAT(last.output, HasSubstr("Yard.yaml:2: expected the name of a template, found \"crate\""));
+  EXPECT_THAT(last.output, HasSubstr("Unheard.yaml:1: expected Unheard to be a registered kind of asset"));
+}
+
+}  // namespace
+}  // namespace quorbit
