@@ -1,7 +1,10 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/main_loop.h"
 #include "app/wiring.h"
+#include "engine/render/display.h"
+#include "engine/render/screen.h"
 #include "engine/scene/application.h"
 
 namespace quorbit {
@@ -15,7 +18,10 @@ void Play(const CommandLine& commandLine) {
   ProvidePlatform(commandLine.deviceFile.empty() ? DeviceFile{} : DeviceFile::Load(commandLine.deviceFile));
   AddLoadHooks();
 
+  The<Screen>().windowPixels = {commandLine.size.width, commandLine.size.height};
+  The<Display>().OpenWindow();
   The<Application>().Launch();
+  RunMainLoop();
   The<Application>().Quit();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/motion/motion_types.h"
 #include "engine/render/render_types.h"
+#include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "platform/deployment.h"
 #include "sdk/framework/framework_hooks.h"
@@ -25,6 +26,7 @@ void RegisterContentTypes() {
 void ProvidePlatform(DeviceFile deviceFile) {
   Runtime& runtime = Runtime::Current();
   runtime.Provide<Device>(deviceFile.device);
+  The<Screen>().unsafeEdges = deviceFile.device.safeArea;
   The<Network>().SetReachability(deviceFile.Reachability());
   runtime.Provide<DeviceFile>(std::move(deviceFile));
 }

@@ -17,4 +17,7 @@ void CompileDocuments(Packer& packer);
 // mistakes, and the names that later steps ship.
 void CheckDocuments(Packer& packer);
 
+// Ships the pictures in use, from content/art or else from the art set.
+void PackPictures(Packer& packer);
+
 }  // namespace quorbit

@@ -1,0 +1,39 @@
+#include "app/main_loop.h"
+
+#include <thread>
+
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/application.h"
+
+namespace quorbit {
+namespace {
+
+// A little under a sixtieth of a second, so that on a 60 Hz screen it is the refresh that sets the pace.
+constexpr double kShortestFrame = 1.0 / 62;
+// Once the picture has stood still this long, frames come seldom, unless an event calls for one.
+constexpr double kTimeToIdle = 1;
+constexpr double kIdleWait = 1.0 / 30;
+constexpr double kPausedWait = 0.25;
+
+double Now() { return The<Clock>().Uptime().TotalSeconds(); }
+
+}  // namespace
+
+void RunMainLoop() {
+  const Application& application = The<Application>();
+  double lastFrame = Now();
+  double lastChange = lastFrame;
+  while (!application.IsQuitRequested()) {
+    const bool isIdle = Now() - lastChange > kTimeToIdle;
+    The<Display>().PumpEvents(application.IsPaused() ? kPausedWait : isIdle ? kIdleWait : 0);
+    if (application.IsPaused()) continue;
+
+    const double now = Now();
+    Runtime::Current().Step(now - std::exchange(lastFrame, now));
+    if (The<Renderer>().DrawFrame()) lastChange = now;
+    std::this_thread::sleep_for(std::chrono::duration<double>(now + kShortestFrame - Now()));
+  }
+}
+
+}  // namespace quorbit
