@@ -1,10 +1,12 @@
 #include "app/wiring.h"
 
 #include "engine/core/files.h"
+#include "engine/input/input_types.h"
 #include "engine/motion/motion_types.h"
 #include "engine/render/render_types.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
+#include "engine/ui/ui_types.h"
 #include "platform/deployment.h"
 #include "sdk/framework/framework_hooks.h"
 
@@ -18,6 +20,8 @@ void RegisterContentTypes() {
   TypeRegistry& types = The<TypeRegistry>();
   RegisterSceneTypes(types);
   RegisterRenderTypes(types);
+  RegisterUiTypes(types);
+  RegisterInputTypes(types);
   RegisterMotionTypes(types);
   types.Add<Deployment>();
   OrteliaGames::RegisterFrameworkTypes(types);
