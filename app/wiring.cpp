@@ -1,8 +1,11 @@
 #include "app/wiring.h"
 
+#include "engine/audio/sound_effects.h"
 #include "engine/core/files.h"
 #include "engine/input/input_types.h"
+#include "engine/video/video_player.h"
 #include "engine/motion/motion_types.h"
+#include "engine/physics/physics.h"
 #include "engine/render/render_types.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
@@ -23,6 +26,9 @@ void RegisterContentTypes() {
   RegisterUiTypes(types);
   RegisterInputTypes(types);
   RegisterMotionTypes(types);
+  RegisterPhysicsTypes(types);
+  RegisterAudioTypes(types);
+  RegisterVideoTypes(types);
   types.Add<Deployment>();
   OrteliaGames::RegisterFrameworkTypes(types);
 }

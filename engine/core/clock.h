@@ -37,6 +37,9 @@ class Clock {
   double PreciseDeltaTime() const { return delta; }
   double PreciseRealDeltaTime() const { return realDelta; }
 
+  // How far the frame is from the last fixed step to the next.
+  float FixedStepFraction() const { return static_cast<float>((time - fixedTime) / kFixedStep); }
+
   // Takes effect with the next frame.
   float TimeScale() const { return timeScale; }
   void SetTimeScale(float scale) { timeScale = scale > 0 ? scale : 0; }

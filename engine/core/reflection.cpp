@@ -101,7 +101,15 @@ void ReplaceHandles(ValueRef value, const std::function<Object*(Object*)>& repla
     }
     case Kind::Map: {
       const auto& map = value.type->As<MapType>();
-      map.ForEach(value.data, [&](const void*, void* element) { ReplaceHandles({element, map.Element()}, replace); });
+      // Filled anew, because keys may be handles too.
+      const Value old = Value::CopyOf(value);
+      map.Clear(value.data);
+      map.ForEach(old.Ref().data, [&](const void* oldKey, void* element) {
+        const Value key = Value::CopyOf({const_cast<void*>(oldKey), map.Key()});
+        ReplaceHandles(key.Ref(), replace);
+        ReplaceHandles({element, map.Element()}, replace);
+        map.Element().Copy(map.Insert(value.data, key.Ref().data), element);
+      });
       break;
     }
     case Kind::Optional: {

@@ -1,13 +1,14 @@
 #include "engine/motion/motion_types.h"
 
 #include "engine/motion/animator.h"
+#include "engine/motion/spline.h"
 #include "engine/motion/transitions.h"
 #include "engine/scene/scene_syntax.h"
 
 namespace quorbit {
 
 void RegisterMotionTypes(TypeRegistry& types) {
-  types.Add<Animator>();
+  types.Add<Animator, Spline, SplineNode, Tube>();
   types.Add<MoveTransition, ScaleTransition, TurnTransition, FadeTransition, TintTransition, ShakeTransition,
             PunchTransition, ShowTransition, HideTransition, CallTransition, WaitTransition>();
   AddTransitionSyntax(The<SceneSyntax>());

@@ -7,37 +7,6 @@
 namespace quorbit {
 namespace {
 
-constexpr int kSamplesPerCurve = 16;
-
-// Catmull-Rom, so that the line goes through every point.
-std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
-  const auto at = [&](int index) { return points[std::clamp<int>(index, 0, std::ssize(points) - 1)]; };
-  std::vector<Vec2> samples;
-  for (int i = 0; i + 1 < std::ssize(points); ++i) {
-    const Vec2 before = at(i - 1), from = at(i), to = at(i + 1), after = at(i + 2);
-    for (int sample = 0; sample < kSamplesPerCurve; ++sample) {
-      const float t = static_cast<float>(sample) / kSamplesPerCurve;
-      const Vec2 square = 2.0f * before - 5.0f * from + 4.0f * to - after;
-      const Vec2 cube = 3.0f * (from - to) + after - before;
-      samples.push_back(from + 0.5f * t * (to - before + t * (square + t * cube)));
-    }
-  }
-  samples.push_back(points.back());
-  return samples;
-}
-
-Vec2 PointAlong(const std::vector<Vec2>& points, float fraction) {
-  float length = 0;
-  for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1], points[i]);
-  float left = length * fraction;
-  for (std::size_t i = 1; i < points.size() && fraction < 1; ++i) {
-    const float stretch = glm::distance(points[i - 1], points[i]);
-    if (left < stretch && stretch > 0) return Mix(points[i - 1], points[i], left / stretch);
-    left -= stretch;
-  }
-  return points.back();
-}
-
 float FadingSwing(float fraction, float swings) {
   return std::sin(fraction * swings * std::numbers::pi_v<float>) * (1 - fraction);
 }
@@ -69,13 +38,12 @@ Tween MoveToWorld(SceneObject& object, Vec2 point, float duration) {
 }
 
 Tween MoveAlong(SceneObject& object, std::vector<Vec2> positions, float duration, PathShape shape) {
-  const auto path = std::make_shared<std::vector<Vec2>>(std::move(positions));
-  const auto begin = [&object, path, shape] {
-    path->insert(path->begin(), object.position);
-    if (shape == PathShape::Smooth) *path = Smoothed(*path);
+  const auto path = std::make_shared<std::optional<Polyline>>();
+  const auto begin = [&object, path, positions = std::move(positions), shape]() mutable {
+    positions.insert(positions.begin(), object.position);
+    path->emplace(positions, shape);
   };
-  return Tween(
-      object, duration, [&object, path](float fraction) { object.position = PointAlong(*path, fraction); }, begin);
+  return Tween(object, duration, [&object, path](float fraction) { object.position = (*path)->Evaluate(fraction); }, begin);
 }
 
 Tween PunchPosition(SceneObject& object, Vec2 punch, float duration, int swings) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/motion/polyline.h"
 #include "engine/motion/tween.h"
 #include "engine/render/canvas.h"
 #include "engine/render/graphic.h"
@@ -57,8 +58,6 @@ inline Tween FadeTo(CanvasGroup& group, float alpha, float duration) {
 }
 
 Tween MoveToWorld(SceneObject& object, Vec2 point, float duration);
-
-enum class PathShape { Straight, Smooth };
 
 // Through the positions in turn, at an even speed before easing.
 Tween MoveAlong(SceneObject& object, std::vector<Vec2> positions, float duration, PathShape shape = PathShape::Smooth);

@@ -22,6 +22,8 @@ void Component::Destroy() {
   if (!std::exchange(doomed, true)) The<World>().doomedComponents.push_back(this);
 }
 
+bool Component::IsInUse() const { return live && !doomed && !owner->IsDoomed(); }
+
 TaskHandle Component::StartTaskWhileActive(Task task) {
   if (!owner->IsActiveInHierarchy()) return {};
   hasActiveTasks = true;

@@ -27,6 +27,8 @@ class Component : public Object {
 
   // Removes the component at the end of the frame.
   void Destroy();
+  // Live, and not about to be destroyed.
+  bool IsInUse() const;
 
   // A task that also ends when the object is deactivated.
   TaskHandle StartTaskWhileActive(Task task);

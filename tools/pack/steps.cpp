@@ -6,6 +6,7 @@ std::set<std::string> PackContent(Packer& packer) {
   const std::vector<void (*)(Packer&)> steps = {
       CompileDocuments,
       CheckDocuments,
+      PackSounds,
       PackPictures,
   };
   for (const auto step : steps) packer.Attempt([&] { step(packer); });

@@ -17,6 +17,9 @@ void CompileDocuments(Packer& packer);
 // mistakes, and the names that later steps ship.
 void CheckDocuments(Packer& packer);
 
+// Synthesises every score of content/sound. All are shipped, since the game also plays them by path.
+void PackSounds(Packer& packer);
+
 // Ships the pictures in use, from content/art or else from the art set.
 void PackPictures(Packer& packer);
 
