@@ -39,7 +39,7 @@ DrivenGame::~DrivenGame() {
 void DrivenGame::Prepare() {
   RuntimeOptions runtimeOptions = DefaultRuntimeOptions();
   runtimeOptions.dataFolder = scratchFolder.empty() ? options.dataFolder : scratchFolder;
-  if (!options.assetFolder.empty()) runtimeOptions.assetFolder = options.assetFolder;
+  if (!options.assetFolder.empty()) runtimeOptions.assetFolder = FindAssetFolder(options.assetFolder);
   runtimeOptions.virtualTime = VirtualTime{};
   runtimeOptions.seed = options.seed;
   runtime.reset();

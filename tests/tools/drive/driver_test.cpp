@@ -48,16 +48,12 @@ TEST_F(DriverTest, TheClockAndTheNetworkOutliveARestart) {
   EXPECT_FALSE(The<Application>().IsPaused());
 }
 
-CommandResult Drive(const std::string& arguments) {
-  return RunCommand(Format("cd '{0}' && ./quorbit-drive {1}", ProgramFolder().string(), arguments));
-}
-
 TEST(DriveProgram, PrintsWhatItSeesAndFailsAtACoveredButton) {
   const TemporaryFolder folder;
   WriteFileAtomically(folder / "steps", "tree\nshot start.png\ntap Lock\ntap Start\n");
-  const auto result = Drive(Format("play - --assets test-assets --scene InputPlayground --shots '{0}' < '{0}/steps'",
+  const auto result = RunProgram(Format("quorbit-drive play - --assets test-assets --scene InputPlayground --shots '{0}' < '{0}/steps'",
                                    folder.Path().string()));
-  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.exitCode, 1);
   EXPECT_THAT(result.output, HasSubstr(R"({"object":"Playground/Lock","rect":[50,50,200,200]})"));
   EXPECT_THAT(result.output, HasSubstr(R"({"error":"-:4: tap Start: Playground/Start is covered by Playground/Cover"})"));
   EXPECT_THAT(ReadFile(folder / "start.png"), testing::StartsWith("\x89PNG"));
@@ -80,8 +76,8 @@ TEST_P(Journey, Succeeds) {
   const std::string script = Format("{0}/{1}.txt", QUORBIT_JOURNEYS, GetParam());
   const std::string firstLine = Split(ReadFile(script), '\n').front();
   const std::string options = firstLine.starts_with(kOptions) ? firstLine.substr(kOptions.size()) : "";
-  const auto result = Drive(Format("play '{0}' --shots '{1}' {2}", script, shots.Path().string(), options));
-  EXPECT_EQ(result.status, 0) << result.output;
+  const auto result = RunProgram(Format("quorbit-drive play '{0}' --shots '{1}' {2}", script, shots.Path().string(), options));
+  EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(, Journey, testing::ValuesIn(JourneyNames()),
