@@ -165,7 +165,7 @@ Card:
   Panel: {}
   Button: {}
   children:
-    Terms: {anchor: fill, text: "Read all <link=terms>these terms</link> of ours", touchable: true, TextLinks: {}})");
+    Terms: {anchor: fill, text: "Read all <link=terms>these terms</link> of ours", TextLinks: {}})");
   std::string heard;
   Named("Terms").Get<TextLinks>().onLink.Subscribe([&](const std::string& id) { heard += id + " "; });
   Named("Card").Get<Button>().onTap.Subscribe([&] { heard += "card "; });
