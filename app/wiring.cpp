@@ -11,6 +11,7 @@
 #include "engine/scene/application.h"
 #include "engine/ui/ui_types.h"
 #include "platform/deployment.h"
+#include "platform/local/local_advertising_id_client.h"
 #include "sdk/framework/framework_hooks.h"
 
 namespace quorbit {
@@ -38,6 +39,7 @@ void ProvidePlatform(DeviceFile deviceFile) {
   runtime.Provide<Device>(deviceFile.device);
   The<Screen>().unsafeEdges = deviceFile.device.safeArea;
   The<Network>().SetReachability(deviceFile.Reachability());
+  runtime.Provide<AdvertisingIdClient, LocalAdvertisingIdClient>();
   runtime.Provide<DeviceFile>(std::move(deviceFile));
 }
 

@@ -81,7 +81,6 @@ class Graph {
   void ReadHeader();
   Record ReadRecordType();
   Item ReadObject(Record record, int depth);
-  Instance ReadClassInstance(Record record, int depth);
   const Class& ReadClass(Record record);
   Instance ReadArray(Record record, int depth);
   std::size_t ReadArrayLengths();

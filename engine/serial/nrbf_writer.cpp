@@ -106,6 +106,7 @@ class Writer {
         return Put(type.As<EnumType>().Get(value.data));
       }
       case Kind::Coded: {
+        CheckDepth(depth + 1);
         if (!BeginKnownClass(type)) BeginNewClass(type, {{kCodedMember, &ValueTypeOf<std::string>()}});
         return Put(Record::String, NewId(), WriteJson(WriteNode(value)));
       }
@@ -125,7 +126,8 @@ class Writer {
 
   void WriteMap(ValueRef value, int depth) {
     const auto& map = value.type->As<MapType>();
-    if (!BeginKnownClass(map)) BeginNewClass(map, {{kKeysMember, &map.Key(), true}, {kValuesMember, &map.Element(), true}});
+    if (!BeginKnownClass(map))
+      BeginNewClass(map, {{kKeysMember, &map.Key(), true}, {kValuesMember, &map.Element(), true}});
     std::vector<void*> keys;
     std::vector<void*> elements;
     map.ForEach(value.data, [&](const void* key, void* element) {

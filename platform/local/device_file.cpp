@@ -36,6 +36,7 @@ void AdUnitBehaviour::Describe(Type<AdUnitBehaviour>& type) {
 void DeviceFile::Describe(Type<DeviceFile>& type) {
   type.Field("device", &DeviceFile::device)
       .Field("reachability", &DeviceFile::reachability)
+      .Field("advertisingId", &DeviceFile::advertisingId)
       .Field("services", &DeviceFile::services)
       .Field("remote", &DeviceFile::remote)
       .Field("adUnits", &DeviceFile::adUnits);

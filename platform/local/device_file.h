@@ -55,6 +55,7 @@ struct DeviceFile {
 
   Device device;
   Connection reachability = Connection::Wifi;
+  std::string advertisingId = "5d1c7a90-3be4-4f62-9a08-c41e6b27d3f5";
   std::map<std::string, ServiceBehaviour> services;
   std::map<std::string, OrderedMap<std::string, std::string>> remote;  // By provider, then by key.
   std::map<std::string, AdUnitBehaviour> adUnits;

@@ -7,6 +7,7 @@
 #include "sdk/framework/popups/basalto.h"
 #include "sdk/framework/popups/lerp_view.h"
 #include "sdk/framework/telemetry/sentrel.h"
+#include "sdk/framework/utilities/date_time_utility.h"
 
 namespace quorbit::OrteliaGames {
 
@@ -20,6 +21,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
 
 void AddFrameworkLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::Earliest, &Sentrel::PreInitialize);
+  application.AddLoadHook(LoadPhase::Earliest, &DateTimeUtility::Start);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &GlobalEventsManager::Inject);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &InternetConnectionManager::Inject);
   application.AddLoadHook(LoadPhase::AfterFirstScene, &PauseStateManager::Inject);

@@ -159,7 +159,8 @@ void StorixPersistentPath::Save() {
   }
 }
 
-StorixPreferences::StorixPreferences(const std::string& id) : Storix(id, The<DataFolder>().Path(id), Encoding::Base64) {}
+StorixPreferences::StorixPreferences(const std::string& id)
+    : Storix(id, The<DataFolder>().Path(id), Encoding::Base64) {}
 
 void StorixPreferences::Save() {
   const std::string bytes = ToEncryptedBytes();

@@ -6,7 +6,7 @@
 #include "sdk/framework/logging/log_manager.h"
 #include "sdk/framework/managers/main_thread_dispatcher.h"
 
-namespace quorbit::OrteliaGames {
+namespace quorbit::OrteliaGames::Toolery {
 namespace {
 
 class AdIdCache {
@@ -36,7 +36,7 @@ class AdIdCache {
 
 }  // namespace
 
-void Toolery::Utilities::AdIdUtility::FetchAndDo(Callback callback) {
+void AdIdUtility::FetchAndDo(Callback callback) {
   if (const std::string known = The<AdIdCache>().Id(); !known.empty()) {
     if (callback) callback(known);
     return;
@@ -47,4 +47,4 @@ void Toolery::Utilities::AdIdUtility::FetchAndDo(Callback callback) {
   });
 }
 
-}  // namespace quorbit::OrteliaGames
+}  // namespace quorbit::OrteliaGames::Toolery

@@ -5,7 +5,7 @@
 
 #include "sdk/framework/namespaces.h"
 
-namespace quorbit::OrteliaGames::Toolery::Utilities {
+namespace quorbit::OrteliaGames::Toolery {
 
 // The device's advertising id, fetched once.
 class AdIdUtility {
@@ -17,4 +17,4 @@ class AdIdUtility {
   static void FetchAndDo(Callback callback);
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery::Utilities
+}  // namespace quorbit::OrteliaGames::Toolery

@@ -8,7 +8,7 @@
 #include "platform/deployment.h"
 #include "sdk/framework/logging/log_manager.h"
 
-namespace quorbit::OrteliaGames::Toolery::Utilities {
+namespace quorbit::OrteliaGames::Toolery {
 namespace {
 
 constexpr std::uint16_t kNtpPort = 123;
@@ -96,4 +96,4 @@ std::uint32_t DateTimeUtility::SwapEndianness(std::uint32_t value) { return __bu
 
 const std::string& DateTimeUtility::NtpServer() { return Deployment::Current().timeServer; }
 
-}  // namespace quorbit::OrteliaGames::Toolery::Utilities
+}  // namespace quorbit::OrteliaGames::Toolery

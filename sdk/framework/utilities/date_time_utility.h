@@ -8,7 +8,7 @@
 #include "engine/core/task.h"
 #include "sdk/framework/namespaces.h"
 
-namespace quorbit::OrteliaGames::Toolery::Utilities {
+namespace quorbit::OrteliaGames::Toolery {
 
 // The clock for rewards, caps and timed events. Once a time server has answered, setting the device's clock no longer
 // moves it; until then, and when none answers, it is the device's clock. Any thread of the runtime may read it.
@@ -37,4 +37,4 @@ class DateTimeUtility {
   static Task Sync();
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery::Utilities
+}  // namespace quorbit::OrteliaGames::Toolery

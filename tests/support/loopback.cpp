@@ -1,0 +1,135 @@
+#include "tests/support/loopback.h"
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/core/error.h"
+
+namespace quorbit {
+
+LoopbackSocket::LoopbackSocket(int type, std::function<void(int)> serve)
+    : descriptor(socket(AF_INET, type | SOCK_CLOEXEC, 0)), stopSignal(eventfd(0, EFD_CLOEXEC)) {
+  sockaddr_in bound{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof bound;
+  auto* generic = reinterpret_cast<sockaddr*>(&bound);
+  if (bind(descriptor, generic, size) != 0 || getsockname(descriptor, generic, &size) != 0 ||
+      (type == SOCK_STREAM && listen(descriptor, SOMAXCONN) != 0)) {
+    throw Error("cannot open a loopback port");
+  }
+  address = Format("127.0.0.1:{0}", ntohs(bound.sin_port));
+  thread = std::thread([this, serve = std::move(serve)] {
+    while (true) {
+      pollfd watched[] = {{stopSignal, POLLIN}, {descriptor, POLLIN}};
+      poll(watched, 2, -1);
+      if (watched[0].revents) return;
+      if (watched[1].revents) serve(descriptor);
+    }
+  });
+}
+
+LoopbackSocket::~LoopbackSocket() {
+  eventfd_write(stopSignal, 1);
+  thread.join();
+  close(stopSignal);
+  close(descriptor);
+}
+
+struct LoopbackHttpServer::Connection {
+  explicit Connection(int listener) : descriptor(accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) {
+    // A client that stops halfway must not hold the server for good.
+    const timeval patience{.tv_sec = 2};
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  }
+  ~Connection() { close(descriptor); }
+
+  std::optional<std::string> ReadHead() const {
+    std::string head;
+    for (char next; !head.ends_with("\r\n\r\n"); head += next) {
+      if (recv(descriptor, &next, 1, 0) != 1) return std::nullopt;
+    }
+    return head;
+  }
+
+  void Send() const { send(descriptor, response.data(), response.size(), MSG_NOSIGNAL); }
+
+  const int descriptor;
+  std::string response;
+};
+
+LoopbackHttpServer::LoopbackHttpServer() : socket(SOCK_STREAM, [this](int listener) { Answer(listener); }) {}
+
+std::string LoopbackHttpServer::Serve(const std::string& path, Reply reply) {
+  const std::lock_guard lock(mutex);
+  replies[path] = std::move(reply);
+  return Url(path);
+}
+
+void LoopbackHttpServer::Release() {
+  const std::lock_guard lock(mutex);
+  for (const auto& connection : std::exchange(held, {})) connection->Send();
+}
+
+std::vector<std::string> LoopbackHttpServer::Requests() const {
+  const std::lock_guard lock(mutex);
+  return requests;
+}
+
+void LoopbackHttpServer::Answer(int listener) {
+  const auto connection = std::make_shared<Connection>(listener);
+  const auto head = connection->ReadHead();
+  if (!head) return;
+  const std::vector<std::string> words = Split(*head, ' ');
+
+  std::unique_lock lock(mutex);
+  requests.push_back(*head);
+  const auto found = replies.find(words.at(1));
+  const Reply reply = found == replies.end() ? Reply{.status = 404} : found->second;
+  connection->response = Format(
+      "HTTP/1.1 {0} Reply\r\nConnection: close\r\nContent-Type: {1}\r\nContent-Length: {2}\r\n{3}\r\n{4}", reply.status,
+      reply.contentType, reply.body.size(), reply.location.empty() ? "" : "Location: " + reply.location + "\r\n",
+      words[0] == "HEAD" ? "" : reply.body);
+  if (reply.held) return held.push_back(connection);
+  lock.unlock();
+  connection->Send();
+}
+
+std::string LoopbackTimeServer::Packet(std::uint32_t seconds, std::uint32_t fraction) {
+  std::string packet = "\x1C\x02";  // Version 3, server mode; stratum 2.
+  packet.resize(40);
+  for (const std::uint32_t word : {seconds, fraction}) {
+    for (int shift = 24; shift >= 0; shift -= 8) packet += static_cast<char>(word >> shift);
+  }
+  return packet;
+}
+
+std::string LoopbackTimeServer::Packet(DateTime utc) {
+  return Packet(static_cast<std::uint32_t>((utc - DateTime::From(1900, 1, 1)).ticks / TimeSpan::kTicksPerSecond));
+}
+
+LoopbackTimeServer::LoopbackTimeServer(std::optional<std::string> reply, bool impostor)
+    : reply(std::move(reply)), impostor(impostor), socket(SOCK_DGRAM, [this](int descriptor) { Answer(descriptor); }) {}
+
+std::vector<std::string> LoopbackTimeServer::Requests() const {
+  const std::lock_guard lock(mutex);
+  return requests;
+}
+
+void LoopbackTimeServer::Answer(int descriptor) {
+  char request[512];
+  sockaddr client{};
+  socklen_t clientSize = sizeof client;
+  const auto size = recvfrom(descriptor, request, sizeof request, 0, &client, &clientSize);
+  if (size < 0) return;
+  const std::lock_guard lock(mutex);
+  requests.emplace_back(request, size);
+  if (!reply) return;
+  const int sender = impostor ? ::socket(AF_INET, SOCK_DGRAM, 0) : dup(descriptor);
+  sendto(sender, reply->data(), reply->size(), 0, &client, clientSize);
+  close(sender);
+}
+
+}  // namespace quorbit
