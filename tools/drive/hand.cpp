@@ -1,5 +1,6 @@
 #include "tools/drive/hand.h"
 
+#include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 
