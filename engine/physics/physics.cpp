@@ -24,9 +24,7 @@ bool Overlap(const std::vector<ConvexShape>& these, const std::vector<ConvexShap
 }
 
 // Whether it gets from place to place by passing through what lies between. What code merely puts somewhere does not.
-bool Travels(const Placed& placed) {
-  return placed.body && placed.body->motion == Rigidbody::Motion::Dynamic;
-}
+bool Travels(const Placed& placed) { return placed.body && placed.body->motion == Rigidbody::Motion::Dynamic; }
 
 template <class Handler, class Call>
 void Tell(Handle<Collider> collider, Call call) {
@@ -61,7 +59,8 @@ Physics::~Physics() = default;
 std::vector<Collider*> Physics::CollidersAt(Vec2 worldPoint) const {
   std::vector<Collider*> found;
   for (PhysicsComponent* component : Live()) {
-    if (auto* collider = dynamic_cast<Collider*>(component); collider && collider->Contains(worldPoint)) found.push_back(collider);
+    if (auto* collider = dynamic_cast<Collider*>(component); collider && collider->Contains(worldPoint))
+      found.push_back(collider);
   }
   std::ranges::reverse(found);
   return found;
@@ -115,7 +114,8 @@ void Physics::UpdateTriggers() {
   for (PhysicsComponent* component : Live()) {
     auto* collider = dynamic_cast<Collider*>(component);
     if (!collider) continue;
-    Placed& placed = all.emplace_back(collider, collider->Space(), collider->Body(), collider->PiecesIn(collider->ToSpace()));
+    Placed& placed =
+        all.emplace_back(collider, collider->Space(), collider->Body(), collider->PiecesIn(collider->ToSpace()));
     placed.swept = placed.pieces;
     if (placed.body) sweepStarts[collider->Id()] = placed.pieces;
     const auto start = starts.find(collider->Id());
@@ -152,7 +152,8 @@ void Physics::UpdateTriggers() {
 }
 
 void RegisterPhysicsTypes(TypeRegistry& types) {
-  types.Add<PhysicsSpace, Rigidbody, HingeJoint, DistanceJoint, BoxCollider, CircleCollider, EdgeCollider, ContactCalls>();
+  types.Add<PhysicsSpace, Rigidbody, HingeJoint, DistanceJoint, BoxCollider, CircleCollider, EdgeCollider,
+            ContactCalls>();
 }
 
 }  // namespace quorbit

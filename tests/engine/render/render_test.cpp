@@ -82,7 +82,7 @@ TEST_F(RenderTest, NestedMasksCutPixelsAndTouchesAlike) {
             Later: {at: [400, 0], size: 100, Image: {}}}})");
   Shoot();
   const std::tuple<Vec2, Pixel, std::string> cases[] = {
-      {{-200, -200}, kRed, "Red"},  {{-320, -320}, kBlack, ""},  {{-200, 0}, kBlue, "Disc"}, {{120, 120}, kRed, "Red"},
+      {{-200, -200}, kRed, "Red"}, {{-320, -320}, kBlack, ""},  {{-200, 0}, kBlue, "Disc"}, {{120, 120}, kRed, "Red"},
       {{180, 180}, kBlue, "Disc"}, {{380, 0}, kWhite, "Later"}, {{420, 0}, kBlack, ""}};
   for (const auto& [point, color, name] : cases) {
     EXPECT_EQ(At(point), color) << point.x;
@@ -225,7 +225,8 @@ TEST_F(RenderTest, AScreenshotDecodesToWhatWasDrawn) {
 TEST(PictureTest, BadBytesGiveAnError) {
   const std::string png = EncodePng(*Solid(8, {64, 0, 0, 128}));
   EXPECT_EQ(Picture::Decode(png)->Rasterize(4, 4).Pixels()[5], (Pixel{64, 0, 0, 128}));
-  const std::string bad[] = {"", "hello", png.substr(0, 40), "\xFF\xD8\xFF\xE0", "<svg xmlns='http://www.w3.org/2000/svg'/>"};
+  const std::string bad[] = {"", "hello", png.substr(0, 40), "\xFF\xD8\xFF\xE0",
+                             "<svg xmlns='http://www.w3.org/2000/svg'/>"};
   for (const std::string& bytes : bad) EXPECT_THROW(Picture::Decode(bytes), Error) << bytes;
 }
 
