@@ -13,6 +13,7 @@ namespace {
 void Play(const CommandLine& commandLine) {
   RuntimeOptions options = DefaultRuntimeOptions();
   options.dataFolder = commandLine.dataFolder;
+  if (!commandLine.assetFolder.empty()) options.assetFolder = FindAssetFolder(commandLine.assetFolder);
   Runtime runtime(options);
   RegisterContentTypes();
   ProvidePlatform(commandLine.deviceFile.empty() ? DeviceFile{} : DeviceFile::Load(commandLine.deviceFile));
@@ -20,7 +21,7 @@ void Play(const CommandLine& commandLine) {
 
   The<Screen>().windowPixels = {commandLine.size.width, commandLine.size.height};
   The<Display>().OpenWindow();
-  The<Application>().Launch();
+  The<Application>().Launch(commandLine.scene);
   RunMainLoop();
   The<Application>().Quit();
 }
