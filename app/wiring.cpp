@@ -45,6 +45,7 @@ void ProvidePlatform(DeviceFile deviceFile) {
 
 void AddLoadHooks() {
   Application& application = The<Application>();
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &SoundControlClicks);
   OrteliaGames::AddFrameworkLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);
 }
