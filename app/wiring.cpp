@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
 #include "engine/ui/ui_types.h"
+#include "engine/video/video_player.h"
 #include "platform/deployment.h"
 #include "platform/local/local_advertising_id_client.h"
 #include "sdk/framework/framework_hooks.h"

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include "engine/render/bitmap_codec.h"
 #include "engine/render/screen.h"
@@ -25,6 +27,19 @@ std::string DesktopDrivers() {
   if (IsSet("DISPLAY")) return IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
   if (IsSet("WAYLAND_DISPLAY")) return "wayland";
   throw Error("there is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+// Mesa unloads its driver with the display. It then loses what its globals hold, which is a leak at every restart.
+void KeepDriverLoaded() {
+  std::vector<std::string> libraries;
+  const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+    static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(collect, &libraries);
+  for (const std::string& library : libraries) {
+    if (library.ends_with("_dri.so")) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  }
 }
 
 [[noreturn]] void ThrowNoGl() {
@@ -63,6 +78,7 @@ void Display::CreateSurface(const std::string& title, std::uint32_t flags) {
   if (SDL_Window* old = std::exchange(window, created)) SDL_DestroyWindow(old);
   if (!context) context = SDL_GL_CreateContext(window);
   if (!context || SDL_GL_MakeCurrent(window, context) != 0) ThrowNoGl();
+  KeepDriverLoaded();
   surfacePixels = size;
 }
 

@@ -10,7 +10,9 @@ namespace {
 // Of the bars beside the screen, and of what nothing covers.
 constexpr Color kBackdrop{0.106f, 0.086f, 0.2f};
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::min(std::max(0.0f, channel), 1.0f) * 255 + 0.5f); }
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(std::min(std::max(0.0f, channel), 1.0f) * 255 + 0.5f);
+}
 
 bool IsFinite(const Affine& map) {
   const Vec2 sum = map.x + map.y + map.origin;

@@ -7,6 +7,7 @@
 namespace quorbit {
 namespace {
 
+// `pixel` stands in for gl_FragCoord, which Mesa leaves upside down when the target changes and the program does not.
 constexpr const char* kVertexShader = R"(
 uniform vec4 toClipSpace;
 layout(location = 0) in vec2 pointPosition;
@@ -14,10 +15,12 @@ layout(location = 1) in vec2 pointUv;
 layout(location = 2) in vec4 pointColor;
 out vec2 uv;
 out vec4 color;
+out vec2 pixel;
 void main() {
   uv = pointUv;
   color = pointColor;
   gl_Position = vec4(pointPosition * toClipSpace.xy + toClipSpace.zw, 0, 1);
+  pixel = (gl_Position.xy + 1.0) / abs(toClipSpace.xy);
 })";
 
 constexpr const char* kFragmentShader = R"(
@@ -26,11 +29,12 @@ uniform highp sampler2D picture;
 uniform highp sampler2D mask;
 in vec2 uv;
 in vec4 color;
+in vec2 pixel;
 out vec4 result;
 void main() {
   result = texture(picture, uv) * color;
 #ifdef MASKED
-  result *= texelFetch(mask, ivec2(gl_FragCoord.xy), 0).a;
+  result *= texelFetch(mask, ivec2(pixel), 0).a;
 #endif
 })";
 

@@ -51,7 +51,8 @@ std::optional<Projection> ProjectionOf(const SceneObject& object) {
     for (const Image* image : The<World>().FindAll<Image>()) {
       if (image->texture != camera->target || !image->IsLive() || !IsOnCanvas(image->Owner())) continue;
       const Rect shown = image->ShownRect();
-      const Affine viewToScreen = image->Owner().ToWorld() * Affine::From(shown.min, 0, shown.Size() / camera->ViewSize());
+      const Affine viewToScreen =
+          image->Owner().ToWorld() * Affine::From(shown.min, 0, shown.Size() / camera->ViewSize());
       return Projection{viewToScreen * camera->WorldToView(), VisibleScreenRect(image->Owner()).value_or(Rect{})};
     }
   }

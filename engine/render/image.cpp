@@ -136,9 +136,11 @@ void Image::DrawPieces(Painter& painter, const std::shared_ptr<const Texture>& s
         if (cell.IsEmpty()) continue;
         const Vec2 inset = guard * Vec2(x == 1, y == 1);
         const auto corners = CornersOf(cell);
-        const auto shares = CornersOf({Vec2(fractions[x].x, fractions[y].y) + inset, Vec2(fractions[x + 1].x, fractions[y + 1].y) - inset});
+        const auto shares = CornersOf(
+            {Vec2(fractions[x].x, fractions[y].y) + inset, Vec2(fractions[x + 1].x, fractions[y + 1].y) - inset});
         piece.clear();
-        for (std::size_t i = 0; i < corners.size(); ++i) piece.push_back({corners[i], {shares[i].x, 1 - shares[i].y}, tint});
+        for (std::size_t i = 0; i < corners.size(); ++i)
+          piece.push_back({corners[i], {shares[i].x, 1 - shares[i].y}, tint});
         ClipPolygon(piece, region);
         AppendFan(indices, vertices.size(), piece.size());
         vertices.insert(vertices.end(), piece.begin(), piece.end());

@@ -15,7 +15,7 @@ class Mesh : public Graphic {
   bool Covers(Vec2 point) const override;
 
   std::vector<Vec2> points;
-  std::vector<Color> colors;  // One for each point. Points beyond the list are white.
+  std::vector<Color> colors;   // One for each point. Points beyond the list are white.
   std::vector<int> triangles;  // Three points each. With none, the points are the corners of a convex polygon.
 
  private:

@@ -56,7 +56,8 @@ void Pictures::Trim() {
     idleBytes -= bytes;
     cachedBytes -= bytes;
   }
-  for (auto& [name, entry] : entries) std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.texture; });
+  for (auto& [name, entry] : entries)
+    std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.texture; });
   std::erase_if(entries, [](const auto& named) { return named.second.rasters.empty(); });
 }
 

@@ -79,7 +79,8 @@ bool TextureStore::TryPlace(const Source& texture) {
 
 void TextureStore::RestartAtlas(std::vector<Source> textures) {
   std::erase_if(copies, [](const auto& copy) { return !copy.second.page; });
-  std::ranges::sort(textures, std::greater{}, [](const Source& texture) { return std::pair(texture->Height(), texture.get()); });
+  std::ranges::sort(textures, std::greater{},
+                    [](const Source& texture) { return std::pair(texture->Height(), texture.get()); });
   textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
 
   std::int64_t area = 0;

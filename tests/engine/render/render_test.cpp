@@ -75,16 +75,17 @@ TEST_F(RenderTest, ImagesFitSliceFillAndBlend) {
 }
 
 TEST_F(RenderTest, NestedMasksCutPixelsAndTouchesAlike) {
-  Show(R"(Disc: {size: 800, Panel: {ellipse: true, tint: '#0000FF'}, Mask: {}, children: {
+  Show(R"(Disc: {at: [0, 900], size: 800, Panel: {ellipse: true, tint: '#0000FF'}, Mask: {}, children: {
             Band: {size: [2000, 200], rotation: 45, scale: [-1, 1], RectMask: {}, children: {
               Pill: {at: [500, 0], size: [1400, 400], Panel: {radius: 200, touchable: false}, Mask: false, children: {
                 Red: {size: 3000, Image: {tint: '#FF0000'}}}}}},
             Later: {at: [400, 0], size: 100, Image: {}}}})");
   Shoot();
   const std::tuple<Vec2, Pixel, std::string> cases[] = {
-      {{-200, -200}, kRed, "Red"},  {{-320, -320}, kBlack, ""},  {{-200, 0}, kBlue, "Disc"}, {{120, 120}, kRed, "Red"},
+      {{-200, -200}, kRed, "Red"}, {{-320, -320}, kBlack, ""},  {{-200, 0}, kBlue, "Disc"}, {{120, 120}, kRed, "Red"},
       {{180, 180}, kBlue, "Disc"}, {{380, 0}, kWhite, "Later"}, {{420, 0}, kBlack, ""}};
-  for (const auto& [point, color, name] : cases) {
+  for (const auto& [offset, color, name] : cases) {
+    const Vec2 point = Vec2(0, 900) + offset;
     EXPECT_EQ(At(point), color) << point.x;
     EXPECT_EQ(NamesAt(point).empty() ? "" : NamesAt(point).front(), name) << point.x;
   }
@@ -225,7 +226,8 @@ TEST_F(RenderTest, AScreenshotDecodesToWhatWasDrawn) {
 TEST(PictureTest, BadBytesGiveAnError) {
   const std::string png = EncodePng(*Solid(8, {64, 0, 0, 128}));
   EXPECT_EQ(Picture::Decode(png)->Rasterize(4, 4).Pixels()[5], (Pixel{64, 0, 0, 128}));
-  const std::string bad[] = {"", "hello", png.substr(0, 40), "\xFF\xD8\xFF\xE0", "<svg xmlns='http://www.w3.org/2000/svg'/>"};
+  const std::string bad[] = {"", "hello", png.substr(0, 40), "\xFF\xD8\xFF\xE0",
+                             "<svg xmlns='http://www.w3.org/2000/svg'/>"};
   for (const std::string& bytes : bad) EXPECT_THROW(Picture::Decode(bytes), Error) << bytes;
 }
 

@@ -36,5 +36,25 @@ TEST(Pack, RedoesOnlyWhatChangedAndFindsMistakesThatAnotherFileCauses) {
   EXPECT_THAT(last.output, HasSubstr("Unheard.yaml:1: expected Unheard to be a registered kind of asset"));
 }
 
+TEST(Pack, ShipsOnlyThePicturesInUseAndNamesTheUnknownAndTheDamaged) {
+  const TemporaryFolder folder;
+  const auto pack = [&](std::string_view scene) {
+    WriteFileAtomically(folder / "content/scenes/Yard.yaml", scene);
+    return RunProgram(Format("quorbit-pack {0}/out {1}/../node_modules {0}/content", folder.Path().string(),
+                             ProgramFolder().string()));
+  };
+  const std::string ownSun = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1'/>";
+  WriteFileAtomically(folder / "content/art/sun.svg", ownSun);
+  WriteFileAtomically(folder / "content/art/torn.png", "torn");
+  EXPECT_EQ(pack("children: {A: {art: sun}, B: {art: cloud}}").output, "");
+  EXPECT_EQ(ReadFile(folder / "out/art/sun"), ownSun);
+  EXPECT_TRUE(std::filesystem::exists(folder / "out/art/cloud"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "out/art/torn"));
+
+  const CommandResult wrong = pack("children:\n  A: {art: torn}\n  B: {art: clowd}");
+  EXPECT_THAT(wrong.output, HasSubstr("Yard.yaml:3: there is no picture \"clowd\""));
+  EXPECT_THAT(wrong.output, HasSubstr("torn.png: the picture is not"));
+}
+
 }  // namespace
 }  // namespace quorbit
