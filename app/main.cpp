@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/main_loop.h"
 #include "app/wiring.h"
+#include "engine/audio/mixer.h"
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
@@ -21,6 +22,7 @@ void Play(const CommandLine& commandLine) {
 
   The<Screen>().windowPixels = {commandLine.size.width, commandLine.size.height};
   The<Display>().OpenWindow();
+  The<Mixer>().OpenDevice();
   The<Application>().Launch(commandLine.scene);
   RunMainLoop();
   The<Application>().Quit();

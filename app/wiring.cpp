@@ -3,7 +3,6 @@
 #include "engine/audio/sound_effects.h"
 #include "engine/core/files.h"
 #include "engine/input/input_types.h"
-#include "engine/video/video_player.h"
 #include "engine/motion/motion_types.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_types.h"
@@ -46,6 +45,7 @@ void ProvidePlatform(DeviceFile deviceFile) {
 
 void AddLoadHooks() {
   Application& application = The<Application>();
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &SoundControlClicks);
   OrteliaGames::AddFrameworkLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);
 }

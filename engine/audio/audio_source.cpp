@@ -36,7 +36,9 @@ void AudioSource::Stop() {
   for (const Playing& entry : std::exchange(playing, {})) entry.voice->ended = true;
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const SoundClip> shot, float volumeScale) { Start(std::move(shot), volumeScale, false); }
+void AudioSource::PlayOneShot(std::shared_ptr<const SoundClip> shot, float volumeScale) {
+  Start(std::move(shot), volumeScale, false);
+}
 
 bool AudioSource::IsPlaying() const {
   return std::ranges::any_of(playing, [](const Playing& entry) { return !entry.voice->ended && !entry.voice->paused; });

@@ -1,7 +1,6 @@
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 

@@ -15,7 +15,9 @@ static_assert(std::endian::native == std::endian::little, "WAV files are read an
 // The header of a WAV file that holds nothing but its samples.
 std::string WavHeader(std::uint32_t sampleBytes) {
   std::string header;
-  const auto put = [&](auto... numbers) { (header.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...); };
+  const auto put = [&](auto... numbers) {
+    (header.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
+  };
   constexpr std::uint16_t kPcm = 1, kChannels = 1, kBytesPerSample = 2, kBitsPerSample = 16;
   constexpr std::uint32_t kFormatSize = 16, kRestOfHeader = 36;
   header += "RIFF";

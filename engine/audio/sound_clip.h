@@ -40,7 +40,9 @@ class SoundLibrary {
  public:
   // Null when there is no such sound, or when it is broken, which is reported once.
   std::shared_ptr<const SoundClip> Load(const std::string& path);
-  std::shared_ptr<const SoundClip> Load(const SoundRef& sound) { return sound ? Load(SoundCategory::PathOf(sound.name)) : nullptr; }
+  std::shared_ptr<const SoundClip> Load(const SoundRef& sound) {
+    return sound ? Load(SoundCategory::PathOf(sound.name)) : nullptr;
+  }
 
  private:
   std::map<std::string, std::shared_ptr<const SoundClip>> clips;

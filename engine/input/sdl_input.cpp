@@ -63,21 +63,15 @@ void SdlInput::Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
-    case SDL_MOUSEWHEEL:
-      return TranslateMouse(event);
+    case SDL_MOUSEWHEEL: return TranslateMouse(event);
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-      return TranslateTouch(event);
+    case SDL_FINGERMOTION: return TranslateTouch(event);
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      return TranslateKey(event);
-    case SDL_SENSORUPDATE:
-      return TranslateSensor(event);
-    case SDL_TEXTINPUT:
-      return The<Input>().Post(TypingEvent{event.text.text});
-    case SDL_TEXTEDITING:
-      return The<Input>().Post(TypingEvent{event.edit.text, true});
+    case SDL_KEYUP: return TranslateKey(event);
+    case SDL_SENSORUPDATE: return TranslateSensor(event);
+    case SDL_TEXTINPUT: return The<Input>().Post(TypingEvent{event.text.text});
+    case SDL_TEXTEDITING: return The<Input>().Post(TypingEvent{event.edit.text, true});
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) PostMouse(TouchEvent::Step::Cancel);
       return;

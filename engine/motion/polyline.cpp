@@ -25,7 +25,8 @@ Polyline::Polyline(const std::vector<Vec2>& points, PathShape shape, bool closed
   for (int curve = 0; curve < curves; ++curve) {
     for (int sample = 1; sample <= samples; ++sample) {
       const float t = static_cast<float>(sample) / samples;
-      const Vec2 corner = sample == samples ? at(curve + 1) : CatmullRom(at(curve - 1), at(curve), at(curve + 1), at(curve + 2), t);
+      const Vec2 corner =
+          sample == samples ? at(curve + 1) : CatmullRom(at(curve - 1), at(curve), at(curve + 1), at(curve + 2), t);
       if (corner == corners.back()) continue;
       distances.push_back(distances.back() + glm::distance(corners.back(), corner));
       corners.push_back(corner);
@@ -37,7 +38,8 @@ Vec2 Polyline::Evaluate(double percent) const {
   const auto distance = static_cast<float>(std::clamp(percent, 0.0, 1.0) * Length());
   const auto next = std::ranges::upper_bound(distances, distance) - distances.begin();
   if (next == std::ssize(corners)) return corners.back();
-  return glm::mix(corners[next - 1], corners[next], (distance - distances[next - 1]) / (distances[next] - distances[next - 1]));
+  return glm::mix(corners[next - 1], corners[next],
+                  (distance - distances[next - 1]) / (distances[next] - distances[next - 1]));
 }
 
 Polyline::Sample Polyline::Project(Vec2 point) const {

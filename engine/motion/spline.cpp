@@ -39,7 +39,8 @@ class SoftMesh {
       const int next = (inner + 2) % count;
       vertices.push_back({base + outwards * (radius - feather / 2), {}, color});
       vertices.push_back({base + outwards * (radius + feather / 2), {}, color.WithAlpha(0)});
-      for (const int index : {0, inner, next, inner, inner + 1, next + 1, inner, next + 1, next}) indices.push_back(index);
+      for (const int index : {0, inner, next, inner, inner + 1, next + 1, inner, next + 1, next})
+        indices.push_back(index);
     }
     painter.DrawTriangles(nullptr, vertices, indices);
   }

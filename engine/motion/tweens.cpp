@@ -43,7 +43,8 @@ Tween MoveAlong(SceneObject& object, std::vector<Vec2> positions, float duration
     positions.insert(positions.begin(), object.position);
     path->emplace(positions, shape);
   };
-  return Tween(object, duration, [&object, path](float fraction) { object.position = (*path)->Evaluate(fraction); }, begin);
+  return Tween(
+      object, duration, [&object, path](float fraction) { object.position = (*path)->Evaluate(fraction); }, begin);
 }
 
 Tween PunchPosition(SceneObject& object, Vec2 punch, float duration, int swings) {

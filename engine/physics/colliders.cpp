@@ -5,7 +5,9 @@
 namespace quorbit {
 
 void Collider::Describe(Type<Collider>& type) {
-  type.Field("solid", &Collider::solid).Field("friction", &Collider::friction).Field("bounciness", &Collider::bounciness);
+  type.Field("solid", &Collider::solid)
+      .Field("friction", &Collider::friction)
+      .Field("bounciness", &Collider::bounciness);
 }
 
 std::vector<ConvexShape> Collider::PiecesIn(const Affine& map) const {
@@ -27,7 +29,8 @@ bool Collider::BoundsTouch(const Collider& other) const {
 }
 
 bool Collider::Contains(Vec2 worldPoint) const {
-  return std::ranges::any_of(PiecesIn(Owner().ToWorld()), [&](const ConvexShape& piece) { return piece.Overlaps({{worldPoint}}); });
+  return std::ranges::any_of(PiecesIn(Owner().ToWorld()),
+                             [&](const ConvexShape& piece) { return piece.Overlaps({{worldPoint}}); });
 }
 
 Rigidbody* Collider::Body() const {
@@ -37,7 +40,9 @@ Rigidbody* Collider::Body() const {
   return nullptr;
 }
 
-void BoxCollider::Describe(Type<BoxCollider>& type) { type.Base<Collider>().Field("inset", &BoxCollider::inset, Primary{}); }
+void BoxCollider::Describe(Type<BoxCollider>& type) {
+  type.Base<Collider>().Field("inset", &BoxCollider::inset, Primary{});
+}
 
 std::vector<ConvexShape> BoxCollider::Pieces() const {
   const auto [min, max] = inset.Shrink(Owner().LocalRect());
@@ -53,7 +58,9 @@ std::vector<ConvexShape> CircleCollider::Pieces() const {
   return {{{rect.Center()}, radius.value_or(std::min(rect.Size().x, rect.Size().y) / 2)}};
 }
 
-void EdgeCollider::Describe(Type<EdgeCollider>& type) { type.Base<Collider>().Field("points", &EdgeCollider::points, Primary{}); }
+void EdgeCollider::Describe(Type<EdgeCollider>& type) {
+  type.Base<Collider>().Field("points", &EdgeCollider::points, Primary{});
+}
 
 void EdgeCollider::CheckContent() const {
   if (points.size() < 2) throw Error("expected the EdgeCollider to have two points or more");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/draggable.h"
 #include "engine/physics/contact_calls.h"
 #include "engine/physics/simulation.h"
 
@@ -23,9 +24,14 @@ bool Overlap(const std::vector<ConvexShape>& these, const std::vector<ConvexShap
   });
 }
 
+bool IsBeingDragged(const SceneObject& object) {
+  const auto* draggable = object.FindInParents<Draggable>();
+  return draggable && draggable->IsDragging();
+}
+
 // Whether it gets from place to place by passing through what lies between. What code merely puts somewhere does not.
 bool Travels(const Placed& placed) {
-  return placed.body && placed.body->motion == Rigidbody::Motion::Dynamic;
+  return placed.body && (placed.body->motion == Rigidbody::Motion::Dynamic || IsBeingDragged(placed.collider->Owner()));
 }
 
 template <class Handler, class Call>
@@ -61,7 +67,8 @@ Physics::~Physics() = default;
 std::vector<Collider*> Physics::CollidersAt(Vec2 worldPoint) const {
   std::vector<Collider*> found;
   for (PhysicsComponent* component : Live()) {
-    if (auto* collider = dynamic_cast<Collider*>(component); collider && collider->Contains(worldPoint)) found.push_back(collider);
+    if (auto* collider = dynamic_cast<Collider*>(component); collider && collider->Contains(worldPoint))
+      found.push_back(collider);
   }
   std::ranges::reverse(found);
   return found;
@@ -115,7 +122,8 @@ void Physics::UpdateTriggers() {
   for (PhysicsComponent* component : Live()) {
     auto* collider = dynamic_cast<Collider*>(component);
     if (!collider) continue;
-    Placed& placed = all.emplace_back(collider, collider->Space(), collider->Body(), collider->PiecesIn(collider->ToSpace()));
+    Placed& placed =
+        all.emplace_back(collider, collider->Space(), collider->Body(), collider->PiecesIn(collider->ToSpace()));
     placed.swept = placed.pieces;
     if (placed.body) sweepStarts[collider->Id()] = placed.pieces;
     const auto start = starts.find(collider->Id());
@@ -152,7 +160,8 @@ void Physics::UpdateTriggers() {
 }
 
 void RegisterPhysicsTypes(TypeRegistry& types) {
-  types.Add<PhysicsSpace, Rigidbody, HingeJoint, DistanceJoint, BoxCollider, CircleCollider, EdgeCollider, ContactCalls>();
+  types.Add<PhysicsSpace, Rigidbody, HingeJoint, DistanceJoint, BoxCollider, CircleCollider, EdgeCollider,
+            ContactCalls>();
 }
 
 }  // namespace quorbit

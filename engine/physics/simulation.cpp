@@ -1,8 +1,7 @@
 #include "engine/physics/simulation.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <map>
 
 namespace quorbit {
@@ -28,7 +27,8 @@ struct Fixture {
   bool operator==(const Fixture& other) const {
     const auto isNear = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < b2_linearSlop; };
     return collider == other.collider && friction == other.friction && bounciness == other.bounciness &&
-           std::abs(shape.radius - other.shape.radius) < b2_linearSlop && std::ranges::equal(shape.points, other.shape.points, isNear);
+           std::abs(shape.radius - other.shape.radius) < b2_linearSlop &&
+           std::ranges::equal(shape.points, other.shape.points, isNear);
   }
 };
 
@@ -95,7 +95,8 @@ void SetMass(b2Body& body, float mass) {
 
 class Simulation::State : public b2ContactListener {
  public:
-  explicit State(PhysicsSpace* space) : space(space), unitsPerMeter(space ? space->unitsPerMeter : PhysicsSpace::kScreenUnitsPerMeter) {
+  explicit State(PhysicsSpace* space)
+      : space(space), unitsPerMeter(space ? space->unitsPerMeter : PhysicsSpace::kScreenUnitsPerMeter) {
     world.SetContactListener(this);
     world.SetAllowSleeping(false);
   }
@@ -121,7 +122,8 @@ class Simulation::State : public b2ContactListener {
     for (auto& [id, entry] : bodies) {
       const auto* rigidbody = dynamic_cast<Rigidbody*>(entry.source.Get());
       if (!rigidbody || !rigidbody->IsLive() || rigidbody->ToSpace() != entry.shown) continue;
-      const bool held = rigidbody->motion == Rigidbody::Motion::Kinematic && rigidbody->velocity == Vec2(0) && rigidbody->angularVelocity == 0;
+      const bool held = rigidbody->motion == Rigidbody::Motion::Kinematic && rigidbody->velocity == Vec2(0) &&
+                        rigidbody->angularVelocity == 0;
       SceneObject& object = rigidbody->Owner();
       const auto fromSpace = entry.shown.Inverse();
       if (held || !fromSpace) continue;
@@ -153,7 +155,8 @@ class Simulation::State : public b2ContactListener {
         continue;
       }
       // Box2D destroys a body's joints with it.
-      std::erase_if(ties, [&](const auto& tie) { return tie.second.first == entry->first || tie.second.second == entry->first; });
+      std::erase_if(
+          ties, [&](const auto& tie) { return tie.second.first == entry->first || tie.second.second == entry->first; });
       world.DestroyBody(entry->second.body);
       entry = bodies.erase(entry);
     }
@@ -236,7 +239,8 @@ class Simulation::State : public b2ContactListener {
       definition.maxMotorTorque = kMotorTorque;
       tie.joint = world.CreateJoint(&definition);
     } else {
-      const b2Vec2 end = tie.first.IsSet() ? other->GetPosition() : ToMeters(dynamic_cast<const DistanceJoint&>(joint).connectedPoint);
+      const b2Vec2 end =
+          tie.first.IsSet() ? other->GetPosition() : ToMeters(dynamic_cast<const DistanceJoint&>(joint).connectedPoint);
       b2DistanceJointDef definition;
       definition.Initialize(other, own, end, own->GetPosition());
       tie.joint = world.CreateJoint(&definition);
@@ -246,11 +250,14 @@ class Simulation::State : public b2ContactListener {
 
   void BeginContact(b2Contact* contact) override {
     const auto colliderOf = [](b2Fixture* fixture) {
-      return reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer)->fixtures[fixture->GetUserData().pointer].collider;
+      return reinterpret_cast<Body*>(fixture->GetBody()->GetUserData().pointer)
+          ->fixtures[fixture->GetUserData().pointer]
+          .collider;
     };
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
-    contacts.push_back({colliderOf(contact->GetFixtureA()), colliderOf(contact->GetFixtureB()), ToUnits(manifold.points[0]), FromBox(manifold.normal)});
+    contacts.push_back({colliderOf(contact->GetFixtureA()), colliderOf(contact->GetFixtureB()),
+                        ToUnits(manifold.points[0]), FromBox(manifold.normal)});
   }
 
   const Handle<PhysicsSpace> space;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text/text.h"
+#include "engine/render/text_graphic.h"
 #include "engine/ui/pointer_router.h"
 
 namespace quorbit {
@@ -102,10 +102,8 @@ bool TextField::Admits(std::string_view character, std::string_view before) cons
 void TextField::Show() {
   const bool focused = IsFocused();
   const bool caretOn = std::fmod(The<Clock>().RealTime() - lastEdit, kBlinkPeriod) < kBlinkPeriod / 2;
-  if (display) {
-    display->richText = false;
-    display->text = value + composition + std::string(!focused ? "" : caretOn ? kCaret : kNoCaret);
-  }
+  const std::string_view caret = caretOn ? kCaret : kNoCaret;
+  if (display) display->ShowVerbatim(focused ? value + composition + std::string(caret) : value);
   if (placeholder) placeholder->SetActive(value.empty() && !focused);
 }
 

@@ -7,7 +7,7 @@
 
 namespace quorbit {
 
-class Text;
+class TextGraphic;
 
 // One line that the player types after tapping it. It is written and erased at its end.
 class TextField : public Control, public IPressHandler {
@@ -36,7 +36,7 @@ class TextField : public Control, public IPressHandler {
 
   Accepts accepts = Accepts::Anything;
   int characterLimit = 0;           // 0 is no limit.
-  Handle<Text> display;             // Shows the text, with the caret.
+  Handle<TextGraphic> display;      // Shows the text, with the caret.
   Handle<SceneObject> placeholder;  // Active while the field is empty and not in use.
   Signal<std::string> onChange;
   Signal<std::string> onSubmit;

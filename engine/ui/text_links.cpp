@@ -1,12 +1,12 @@
 #include "engine/ui/text_links.h"
 
-#include "engine/text/text.h"
+#include "engine/render/text_graphic.h"
 
 namespace quorbit {
 namespace {
 
 std::optional<std::string> LinkAt(const PointerEvent& event, Vec2 screenPoint) {
-  Text* text = event.pressed ? event.pressed->Find<Text>() : nullptr;
+  TextGraphic* text = event.pressed ? event.pressed->Find<TextGraphic>() : nullptr;
   return text ? text->LinkAt(PointIn(text->Owner(), screenPoint)) : std::nullopt;
 }
 
@@ -20,7 +20,7 @@ void TextLinks::OnPointerClick(const PointerEvent& event) {
 }
 
 void TextLinks::OnStart() {
-  for (Text* text : Owner().FindAllInChildren<Text>(Search::IncludeInactive)) text->touchable = true;
+  for (TextGraphic* text : Owner().FindAllInChildren<TextGraphic>(Search::IncludeInactive)) text->touchable = true;
 }
 
 }  // namespace quorbit

@@ -35,8 +35,8 @@ struct Pipeline {
 
   void Scale(const std::uint8_t* const* from, const int* fromStrides, int width, int height, AVPixelFormat format,
              const AVFrame& to) {
-    scaler = sws_getCachedContext(scaler, width, height, format, to.width, to.height, static_cast<AVPixelFormat>(to.format),
-                                  SWS_BILINEAR, nullptr, nullptr, nullptr);
+    scaler = sws_getCachedContext(scaler, width, height, format, to.width, to.height,
+                                  static_cast<AVPixelFormat>(to.format), SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler) throw Error("video: the frames cannot be converted");
     Checked(sws_scale(scaler, from, fromStrides, 0, height, to.data, to.linesize));
   }
@@ -82,7 +82,8 @@ VideoDecoder::VideoDecoder(const std::filesystem::path& path) : state(std::make_
   Checked(avformat_find_stream_info(state->file, nullptr));
 
   const AVCodec* decoder = nullptr;
-  state->stream = state->file->streams[Checked(av_find_best_stream(state->file, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0))];
+  state->stream =
+      state->file->streams[Checked(av_find_best_stream(state->file, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0))];
   state->context = avcodec_alloc_context3(decoder);
   Checked(avcodec_parameters_to_context(state->context, state->stream->codecpar));
   Checked(avcodec_open2(state->context, decoder, nullptr));
@@ -117,7 +118,8 @@ std::optional<double> VideoDecoder::Next() {
   av_frame_unref(s.frame);
   av_frame_move_ref(s.frame, s.decoded);
   if (!s.firstStamp) s.firstStamp = s.frame->best_effort_timestamp;
-  return (static_cast<double>(s.frame->best_effort_timestamp) - static_cast<double>(*s.firstStamp)) * av_q2d(s.stream->time_base);
+  return (static_cast<double>(s.frame->best_effort_timestamp) - static_cast<double>(*s.firstStamp)) *
+         av_q2d(s.stream->time_base);
 }
 
 void VideoDecoder::CopyTo(Texture& texture) {
@@ -127,11 +129,13 @@ void VideoDecoder::CopyTo(Texture& texture) {
   if (converted.width != texture.Width() || converted.height != texture.Height()) {
     Allocate(converted, texture.Width(), texture.Height(), AV_PIX_FMT_RGB0);
   }
-  state->Scale(frame.data, frame.linesize, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), converted);
+  state->Scale(frame.data, frame.linesize, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+               converted);
   Pixel* pixel = texture.Edit().data();
   for (int y = 0; y < converted.height; ++y) {
     const std::uint8_t* source = converted.data[0] + y * converted.linesize[0];
-    for (int x = 0; x < converted.width; ++x, source += sizeof(Pixel)) *pixel++ = {source[0], source[1], source[2], UINT8_MAX};
+    for (int x = 0; x < converted.width; ++x, source += sizeof(Pixel))
+      *pixel++ = {source[0], source[1], source[2], UINT8_MAX};
   }
 }
 

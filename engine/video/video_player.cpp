@@ -43,7 +43,8 @@ void VideoPlayer::OnUpdate() {
 }
 
 void VideoPlayer::Open() {
-  decoder = std::make_unique<VideoDecoder>(file.empty() ? The<AssetFolder>().Path("video/" + clip.name + ".mp4") : file);
+  decoder =
+      std::make_unique<VideoDecoder>(file.empty() ? The<AssetFolder>().Path("video/" + clip.name + ".mp4") : file);
   if (!decoder->Next()) throw Error("video: the clip has no frames");
   time = 0;
   frameEnd = decoder->FrameSeconds();

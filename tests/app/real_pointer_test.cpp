@@ -63,7 +63,9 @@ TEST(RealWindow, AMousePressesAButtonAndDragsAProp) {
   const std::string onDisplay = Format("env DISPLAY=:{0} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy", Trim(number));
   const Background game(Format("{0} '{1}/quorbit' --data-dir '{2}/data' --assets test-assets --scene InputPlayground",
                                onDisplay, ProgramFolder().string(), path));
-  const auto mouse = [&](std::string_view moves) { return std::system(Format("{0} xdotool {1}", onDisplay, moves).c_str()); };
+  const auto mouse = [&](std::string_view moves) {
+    return std::system(Format("{0} xdotool {1}", onDisplay, moves).c_str());
+  };
   const auto shows = [&](int x, int y, std::string_view color) {
     return Eventually([&] { return ColorAt(folder / "Xvfb_screen0", x, y) == color; });
   };

@@ -30,8 +30,9 @@ void Strike(Driver& driver, KeyEvent::Key key, double seconds = 0) {
 DeviceOrientation TakeOrientation(Words& words) {
   using enum DeviceOrientation;
   constexpr std::pair<std::string_view, DeviceOrientation> kNames[] = {
-      {"upright", Portrait},     {"upside-down", PortraitUpsideDown}, {"left", LandscapeLeft},
-      {"right", LandscapeRight}, {"face-up", FaceUp},                 {"face-down", FaceDown}};
+      {"upright", Portrait},   {"upside-down", PortraitUpsideDown},
+      {"left", LandscapeLeft}, {"right", LandscapeRight},
+      {"face-up", FaceUp},     {"face-down", FaceDown}};
   for (const auto& [name, orientation] : kNames) {
     if (words.TakeIf(name)) return orientation;
   }

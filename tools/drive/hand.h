@@ -10,7 +10,6 @@ namespace quorbit {
 // Fingers that land, move and lift together, frame by frame. They never leave the screen.
 class Hand {
  public:
-
   static constexpr float kUnitsPerFrame = 30;
 
   Hand(Driver& driver, std::vector<Vec2> points, int firstFinger = 0);

@@ -15,6 +15,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"play", "Runs a gesture script (-: standard input)", "SCRIPT", commands::Play},
     {"bench", "Measures the budgets that are named, or all", "NAME", commands::Bench},
+    {"dump", "Deciphers a store: its file, or the text of its preferences entry", "FILE", commands::Dump},
 };
 
 void AddOptions(CLI::App& parser, DriveOptions& options) {

@@ -4,8 +4,8 @@
 
 #include "engine/render/hit_test.h"
 #include "engine/render/screen.h"
+#include "engine/render/text_graphic.h"
 #include "engine/scene/world.h"
-#include "engine/text/text.h"
 #include "engine/ui/control.h"
 #include "engine/ui/pointer_router.h"
 
@@ -69,7 +69,7 @@ std::optional<Vec2> TouchPointOf(SceneObject& object) {
 
 std::string TextOf(SceneObject& object) {
   std::vector<std::string> texts;
-  for (Text* text : object.FindAllInChildren<Text>()) {
+  for (TextGraphic* text : object.FindAllInChildren<TextGraphic>()) {
     if (text->IsLive() && SeenRect(text->Owner()) && !text->PlainText().empty()) texts.push_back(text->PlainText());
   }
   return Join(texts, " ");
@@ -112,7 +112,7 @@ std::vector<SceneObject*> Target::Matches() const {
   auto objects = The<World>().Objects(Search::IncludeInactive);
   if (name.quoted) {
     std::erase_if(objects, [&](SceneObject* object) {
-      auto* text = object->Find<Text>();
+      auto* text = object->Find<TextGraphic>();
       return !text || text->PlainText() != Name();
     });
     return objects;

@@ -2,8 +2,8 @@
 
 #include "engine/render/hit_test.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_graphic.h"
 #include "engine/scene/world.h"
-#include "engine/text/text.h"
 #include "tools/drive/steps.h"
 #include "tools/drive/target.h"
 
@@ -48,7 +48,7 @@ Check TakeCheck(Words& words) {
 Node Entry(SceneObject& object, const Rect& rect) {
   Node entry = Node::Map();
   entry.Set("object", Node::Text(object.Path()));
-  if (auto* text = object.Find<Text>()) entry.Set("text", Node::Text(text->PlainText()));
+  if (auto* text = object.Find<TextGraphic>()) entry.Set("text", Node::Text(text->PlainText()));
   Node& numbers = entry.Set("rect", Node::List());
   for (const float number : {rect.min.x, rect.min.y, rect.Size().x, rect.Size().y}) {
     numbers.items.push_back(Node::Plain(ToText(std::lround(number))));

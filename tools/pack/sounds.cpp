@@ -10,7 +10,8 @@ void PackSounds(Packer& packer) {
   for (const auto& [path, source] : scores) {
     const Node* score = The<Documents>().Find("sound/" + path);
     if (!score) continue;
-    packer.Attempt([&] { packer.Produce("sound/" + path + ".wav", {source}, [&] { return EncodeWav(Synthesise(*score)); }); });
+    packer.Attempt(
+        [&] { packer.Produce("sound/" + path + ".wav", {source}, [&] { return EncodeWav(Synthesise(*score)); }); });
   }
   for (const auto& [name, where] : packer.Uses(SoundCategory::kName)) {
     const std::string path = SoundCategory::PathOf(name);

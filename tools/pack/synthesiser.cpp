@@ -47,7 +47,10 @@ Timbre TimbreOf(Instrument instrument) {
 
 struct Track {
   static void Describe(Type<Track>& type) {
-    type.Field("play", &Track::instrument).Field("notes", &Track::notes).Field("volume", &Track::volume).Field("times", &Track::times);
+    type.Field("play", &Track::instrument)
+        .Field("notes", &Track::notes)
+        .Field("volume", &Track::volume)
+        .Field("times", &Track::times);
   }
 
   Instrument instrument = Instrument::Bell;
@@ -58,7 +61,10 @@ struct Track {
 
 struct Score {
   static void Describe(Type<Score>& type) {
-    type.Field("step", &Score::step).Field("peak", &Score::peak).Field("echo", &Score::echo).Field("loop", &Score::loop);
+    type.Field("step", &Score::step)
+        .Field("peak", &Score::peak)
+        .Field("echo", &Score::echo)
+        .Field("loop", &Score::loop);
     type.Field("tracks", &Score::tracks);
   }
 
@@ -75,7 +81,8 @@ double FrequencyOf(std::string_view note, const SourceLine& where) {
   const auto letter = note.empty() ? kScale.npos : kScale.find(note.front());
   const int accidental = note.size() < 2 ? 0 : note[1] == '#' ? 1 : note[1] == 'b' ? -1 : 0;
   const auto octave = letter == kScale.npos ? std::nullopt : Parse<int>(note.substr(accidental ? 2 : 1));
-  if (!octave || *octave < 0 || *octave > 8) throw ContentError(where, "expected a note such as C5 or F#4, found \"{0}\"", note);
+  if (!octave || *octave < 0 || *octave > 8)
+    throw ContentError(where, "expected a note such as C5 or F#4, found \"{0}\"", note);
   const int semitones = static_cast<int>(letter) - static_cast<int>(kScale.find('A')) + accidental + 12 * (*octave - 4);
   return kConcertA * std::exp2(semitones / 12.0);
 }
@@ -137,7 +144,8 @@ double AddTrack(std::vector<float>& output, const Track& track, double step, Ran
       for (const std::string& pitch : Split(parts.front(), '+')) {
         if (pitch == "-") continue;
         const auto ends = Split(pitch, '>');
-        const Note note{time, length * step, FrequencyOf(ends.front(), track.notes.where), FrequencyOf(ends.back(), track.notes.where), track.volume};
+        const Note note{time, length * step, FrequencyOf(ends.front(), track.notes.where),
+                        FrequencyOf(ends.back(), track.notes.where), track.volume};
         AddNote(output, note, timbre, random);
       }
       time += length * step;

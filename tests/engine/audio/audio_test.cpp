@@ -23,7 +23,8 @@ class AudioTest : public RuntimeTest {
 };
 
 TEST_F(AudioTest, TheMixIsNeitherSilentNorClippedAndMuteSilencesIt) {
-  AudioSource& source = Spawn("AudioSource: {sound: BackgroundMusic/1, loop: true, playOnEnable: true}").Get<AudioSource>();
+  AudioSource& source =
+      Spawn("AudioSource: {sound: BackgroundMusic/1, loop: true, playOnEnable: true}").Get<AudioSource>();
   const float music = PeakOver(2);
   EXPECT_NEAR(music, 0.25, 0.1);
   source.volume = 0.1f;

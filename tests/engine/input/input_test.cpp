@@ -114,8 +114,9 @@ TEST_F(InputTest, BackIsPressedOnceAndHeldMeanwhile) {
 TEST_F(InputTest, KeysTurnThePhoneAndTheAttitudeFollows) {
   using enum DeviceOrientation;
   const std::pair<PretendPhone::Keys, DeviceOrientation> cases[] = {
-      {{.left = true}, LandscapeLeft}, {{.upsideDown = true}, PortraitUpsideDown}, {{.right = true}, LandscapeRight},
-      {{.faceUp = true}, FaceUp},      {{.faceDown = true}, FaceDown},             {{}, Portrait}};
+      {{.left = true}, LandscapeLeft},   {{.upsideDown = true}, PortraitUpsideDown},
+      {{.right = true}, LandscapeRight}, {{.faceUp = true}, FaceUp},
+      {{.faceDown = true}, FaceDown},    {{}, Portrait}};
   MotionSensors& sensors = The<MotionSensors>();
   sensors.gyroscopeEnabled = true;
   PretendPhone phone;

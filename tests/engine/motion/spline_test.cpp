@@ -8,7 +8,9 @@ namespace {
 using SplineTest = RuntimeTest;
 
 TEST_F(SplineTest, PercentsGoByDistanceAndQueriesByTheWorld) {
-  const Spline& spline = Spawn("{at: [100, 0], scale: 2, Spline: {points: [[0, 0], [30, 0], [30, 10], [0, 10]], closed: true}}").Get<Spline>();
+  const Spline& spline =
+      Spawn("{at: [100, 0], scale: 2, Spline: {points: [[0, 0], [30, 0], [30, 10], [0, 10]], closed: true}}")
+          .Get<Spline>();
   EXPECT_EQ(spline.Evaluate(0.5).position, Vec2(160, 20));
   const auto onClosingStretch = spline.Project({90, 10});
   EXPECT_EQ(onClosingStretch.position, Vec2(100, 10));
@@ -18,7 +20,8 @@ TEST_F(SplineTest, PercentsGoByDistanceAndQueriesByTheWorld) {
 }
 
 TEST_F(SplineTest, ASmoothLinePassesThroughItsPointsAndBulgesBetweenThem) {
-  const Spline& spline = Spawn("Spline: {points: [[1, 0], [0, 1], [-1, 0], [0, -1]], closed: true, shape: smooth}").Get<Spline>();
+  const Spline& spline =
+      Spawn("Spline: {points: [[1, 0], [0, 1], [-1, 0], [0, -1]], closed: true, shape: smooth}").Get<Spline>();
   EXPECT_NEAR(spline.Project({-1, 0}).percent, 0.5, 1e-4);
   EXPECT_GT(glm::length(spline.Evaluate(0.125).position), 0.85);
 }

@@ -36,7 +36,8 @@ children:
   SceneObject& lens = root.Child(0);
   Feeler& feeler = lens.Add<Feeler>();
   // Beyond the coin, then into the corner of its bounds, then onto it.
-  const std::pair<Vec2, std::size_t> moves[] = {{{0, 0}, 0}, {{1000, 0}, 0}, {{410, 90}, 0}, {{410, 0}, 1}, {{420, 0}, 1}, {{0, 0}, 2}};
+  const std::pair<Vec2, std::size_t> moves[] = {{{0, 0}, 0},   {{1000, 0}, 0}, {{410, 90}, 0},
+                                                {{410, 0}, 1}, {{420, 0}, 1},  {{0, 0}, 2}};
   for (const auto& [position, contacts] : moves) {
     lens.position = position;
     Step();
@@ -107,7 +108,8 @@ children: {Ball: {size: 0.5, Rigidbody: {motion: dynamic, damping: 0.3}, CircleC
 )");
     for (int row = 0; row < 6; ++row) {
       for (int column = -3; column <= 3; ++column) {
-        Spawn(Format("{{at: [{0}, {1}], size: 0.2, CircleCollider: {{solid: true}}}}", column + row % 2 * 0.5, row), &board);
+        Spawn(Format("{{at: [{0}, {1}], size: 0.2, CircleCollider: {{solid: true}}}}", column + row % 2 * 0.5, row),
+              &board);
       }
     }
     SceneObject& ball = board.Child(0);

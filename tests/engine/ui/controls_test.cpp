@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/text_graphic.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
@@ -10,7 +11,23 @@
 namespace quorbit {
 namespace {
 
-using ControlsTest = DriverTest;
+// Words that need no font, with a link in their right half.
+class Caption : public TextGraphic {
+ public:
+  static void Describe(Type<Caption>& type) { type.Base<Graphic>().Field("words", &Caption::words, Primary{}); }
+
+  void Draw(Painter&) override {}
+  std::string PlainText() override { return words; }
+  void ShowVerbatim(std::string text) override { words = std::move(text); }
+  std::optional<std::string> LinkAt(Vec2 point) override { return point.x > 0 ? std::optional(words) : std::nullopt; }
+
+  std::string words;
+};
+
+class ControlsTest : public DriverTest {
+ protected:
+  ControlsTest() { The<TypeRegistry>().Add<Caption>(); }
+};
 
 constexpr std::string_view kList = R"(
 View:
@@ -133,20 +150,20 @@ TEST_F(ControlsTest, FieldsTakeWhatTheyAcceptWhileInUse) {
 Name:
   size: [900, 150]
   Panel: {}
-  TextField: {display: Line, characterLimit: 8}
-  children: {Line: {anchor: fill, Text: {}}}
+  TextField: {display: Line, characterLimit: 8, placeholder: Prompt}
+  children: {Line: {anchor: fill, Caption: {}}, Prompt: {anchor: fill, Caption: Who}}
 Number:
   at: [0, 400]
   size: [900, 150]
   Panel: {}
   TextField: {display: Line, accepts: Integer}
-  children: {Line: {anchor: fill, Text: {}}})");
+  children: {Line: {anchor: fill, Caption: {}}})");
   TextField& name = Named("Name").Get<TextField>();
   std::string submitted;
   name.onSubmit.Subscribe([&](const std::string& text) { submitted = text; });
   The<Input>().backPressed.Subscribe([] { ADD_FAILURE() << "back should only have put the keyboard away"; });
 
-  Play("tap Name\ntype <b>né\nerase");
+  Play("expect text Name Who\ntap Name\ntype <b>né\nerase");
   The<Input>().Post(TypingEvent{"ね", true});
   Step();
   EXPECT_EQ(name.GetText(), "<b>n");
@@ -165,11 +182,11 @@ Card:
   Panel: {}
   Button: {}
   children:
-    Terms: {anchor: fill, text: "Read all <link=terms>these terms</link> of ours", TextLinks: {}})");
+    Terms: {anchor: fill, Caption: terms, touchable: false, TextLinks: {}})");
   std::string heard;
   Named("Terms").Get<TextLinks>().onLink.Subscribe([&](const std::string& id) { heard += id + " "; });
   Named("Card").Get<Button>().onTap.Subscribe([&] { heard += "card "; });
-  Play("tap Terms\ntap 120 1389");
+  Play("tap 1200 1389\ntap \"terms\"");
   EXPECT_EQ(heard, "terms card ");
 }
 

@@ -45,7 +45,8 @@ TEST_F(VideoTest, AnEncodedClipShowsEachFrameOnTimeAndLoops) {
 
 TEST_F(VideoTest, BrokenClipsAndPlaylistsRaiseOneErrorEach) {
   const std::string whole = ReadFile(player.file);
-  for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() / 2), std::string("ffconcat version 1.0\nfile clip.mp4\n")}) {
+  for (const std::string& bytes :
+       {std::string(), whole.substr(0, whole.size() / 2), std::string("ffconcat version 1.0\nfile clip.mp4\n")}) {
     WriteFileAtomically(player.file = dataFolder / "broken.mp4", bytes);
     player.Play();
     RunFor(1);

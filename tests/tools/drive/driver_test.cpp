@@ -1,8 +1,9 @@
+#include "tests/support/driver_test.h"
+
 #include "engine/core/files.h"
 #include "engine/net/network.h"
 #include "engine/scene/application.h"
 #include "tests/support/command.h"
-#include "tests/support/driver_test.h"
 
 namespace quorbit {
 namespace {
@@ -51,11 +52,13 @@ TEST_F(DriverTest, TheClockAndTheNetworkOutliveARestart) {
 TEST(DriveProgram, PrintsWhatItSeesAndFailsAtACoveredButton) {
   const TemporaryFolder folder;
   WriteFileAtomically(folder / "steps", "tree\nshot start.png\ntap Lock\ntap Start\n");
-  const auto result = RunProgram(Format("quorbit-drive play - --assets test-assets --scene InputPlayground --shots '{0}' < '{0}/steps'",
-                                   folder.Path().string()));
+  const auto result =
+      RunProgram(Format("quorbit-drive play - --assets test-assets --scene InputPlayground --shots '{0}' < '{0}/steps'",
+                        folder.Path().string()));
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_THAT(result.output, HasSubstr(R"({"object":"Playground/Lock","rect":[50,50,200,200]})"));
-  EXPECT_THAT(result.output, HasSubstr(R"({"error":"-:4: tap Start: Playground/Start is covered by Playground/Cover"})"));
+  EXPECT_THAT(result.output,
+              HasSubstr(R"({"error":"-:4: tap Start: Playground/Start is covered by Playground/Cover"})"));
   EXPECT_THAT(ReadFile(folder / "start.png"), testing::StartsWith("\x89PNG"));
 }
 
@@ -76,7 +79,8 @@ TEST_P(Journey, Succeeds) {
   const std::string script = Format("{0}/{1}.txt", QUORBIT_JOURNEYS, GetParam());
   const std::string firstLine = Split(ReadFile(script), '\n').front();
   const std::string options = firstLine.starts_with(kOptions) ? firstLine.substr(kOptions.size()) : "";
-  const auto result = RunProgram(Format("quorbit-drive play '{0}' --shots '{1}' {2}", script, shots.Path().string(), options));
+  const auto result =
+      RunProgram(Format("quorbit-drive play '{0}' --shots '{1}' {2}", script, shots.Path().string(), options));
   EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
