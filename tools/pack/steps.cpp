@@ -8,6 +8,8 @@ std::set<std::string> PackContent(Packer& packer) {
       CheckDocuments,
       PackSounds,
       PackPictures,
+      PackFonts,
+      PackPhrases,
   };
   for (const auto step : steps) packer.Attempt([&] { step(packer); });
   return packer.Finish();
