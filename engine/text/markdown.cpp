@@ -110,7 +110,8 @@ class MarkdownReader {
       if (gapDue) styled.Append("\n", {.scale = kBlockGap});
     }
     paragraphEnded = gapDue = false;
-    if (!marker.empty()) styled.Append(std::exchange(marker, {}) + '\t', {.indent = styles.back().indent, .hangs = true});
+    if (!marker.empty())
+      styled.Append(std::exchange(marker, {}) + '\t', {.indent = styles.back().indent, .hangs = true});
     styled.Append(text, styles.back());
   }
 

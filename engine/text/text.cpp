@@ -47,6 +47,11 @@ Vec2 Text::PreferredSize(std::optional<float> width) {
   return memo.layout.size;
 }
 
+void Text::ShowVerbatim(std::string words) {
+  text = std::move(words);
+  richText = false;
+}
+
 std::vector<std::size_t> Text::LineStarts() const {
   std::vector<std::size_t> starts;
   for (const TextLine& line : Shown().lines) starts.push_back(line.begin);

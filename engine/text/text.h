@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/graphic.h"
+#include "engine/render/text_graphic.h"
 #include "engine/scene/anchors.h"
 #include "engine/text/text_raster.h"
 
@@ -13,7 +13,7 @@ namespace quorbit {
 // Shows a text in its object's rectangle, in any script, and shrinks it rather than let it spill. A side of no length
 // sets no limit. The text is in logical order, and may hold tags (see StyledText). Fields can simply be written: it
 // is laid out again only when one of them has changed.
-class Text : public Graphic {
+class Text : public TextGraphic {
  public:
   static constexpr float kSmallestReadableSize = 44;
 
@@ -24,11 +24,12 @@ class Text : public Graphic {
   Vec2 PreferredSize(std::optional<float> width) override;
 
   void SetText(std::string value) { text = std::move(value); }
+  void ShowVerbatim(std::string words) override;
 
   // Points are in the object's space, and indices are those of bytes in the plain text.
-  std::string PlainText() const { return Styled().text; }
+  std::string PlainText() override { return Styled().text; }
   std::vector<std::size_t> LineStarts() const;
-  std::optional<std::string> LinkAt(Vec2 point) const { return Shown().LinkAt(point - Corner()); }
+  std::optional<std::string> LinkAt(Vec2 point) override { return Shown().LinkAt(point - Corner()); }
   Rect CaretAt(std::size_t index) const;
   std::size_t IndexAt(Vec2 point) const { return Shown().IndexAt(point - Corner()); }
 

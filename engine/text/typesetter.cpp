@@ -129,7 +129,8 @@ TextLayout Typesetter::Set(float fontSize, Breaks breaks) {
       const float indent = (paragraph.opening.indent - paragraph.opening.hangs) * kIndentStep;
       const float ems = (format.box.x + kSlack / 2) / fontSize - indent;
       pango_layout_set_width(paragraph.layout.get(), std::clamp(ems, 0.0f, kWidestInEms) * kEm);
-      pango_layout_set_wrap(paragraph.layout.get(), breaks == Breaks::Anywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+      pango_layout_set_wrap(paragraph.layout.get(),
+                            breaks == Breaks::Anywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     }
     AddLines(paragraph, layout);
     layout.missingGlyphs += pango_layout_get_unknown_glyphs_count(paragraph.layout.get());
@@ -143,7 +144,8 @@ void Typesetter::AddLines(const Paragraph& paragraph, TextLayout& layout) const 
     const auto& shaped = *static_cast<const PangoLayoutLine*>(entry->data);
     TextLine line{.begin = paragraph.begin + shaped.start_index};
     line.rightToLeft = shaped.resolved_dir == PANGO_DIRECTION_RTL;
-    line.indent = (paragraph.opening.indent - (paragraph.opening.hangs && entry == lines)) * kIndentStep * layout.fontSize;
+    line.indent =
+        (paragraph.opening.indent - (paragraph.opening.hangs && entry == lines)) * kIndentStep * layout.fontSize;
 
     float scale = shaped.runs ? 0 : paragraph.opening.scale;
     float lineHeight = kLineHeight;

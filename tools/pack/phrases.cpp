@@ -12,8 +12,9 @@ void PackPhrases(Packer& packer) {
   const Phrases phrases = ParsePhrases(english);
   for (const auto& use : packer.Uses(TextKeyCategory::kName)) {
     if (phrases.contains(use.first)) continue;
-    packer.Attempt(
-        [&] { throw ContentError(use.second, "there is no text \"{0}\" in content/languages/English.txt", use.first); });
+    packer.Attempt([&] {
+      throw ContentError(use.second, "there is no text \"{0}\" in content/languages/English.txt", use.first);
+    });
   }
 }
 

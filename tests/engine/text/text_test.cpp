@@ -124,7 +124,8 @@ TEST_F(TextTest, RasterisesSeldomAndOnlyWhatIsInSight) {
 }
 
 TEST_F(TextTest, ReadsMarkdown) {
-  const auto styled = StyledText::FromMarkdown("# T\na\n[b](u?x&amp;y) <b> &#233;\n\n- c\n  1. d\n  2. e\n- f\n\ng", {});
+  const auto styled =
+      StyledText::FromMarkdown("# T\na\n[b](u?x&amp;y) <b> &#233;\n\n- c\n  1. d\n  2. e\n- f\n\ng", {});
   EXPECT_EQ(styled.text, "T\n\na b <b> é\n\n•\tc\n1.\td\n2.\te\n•\tf\n\ng");
   EXPECT_GT(styled.StyleAt(0).scale, 1);
   EXPECT_EQ(styled.StyleAt(styled.text.find('b')).link, "u?x&y");
