@@ -105,6 +105,8 @@ Fonts::Fonts() : library(std::make_unique<Library>()) {
 }
 
 Fonts::~Fonts() {
+  // Pango's map would not let go of the configuration when it ends.
+  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(library->map.get()), nullptr);
   // The map and the fonts in its cache refer to each other.
   pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(library->map.get()));
 }
