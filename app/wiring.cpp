@@ -12,6 +12,7 @@
 #include "engine/video/video_player.h"
 #include "platform/deployment.h"
 #include "platform/local/local_advertising_id_client.h"
+#include "sdk/engagement/localization/lingova.h"
 #include "sdk/framework/framework_hooks.h"
 
 namespace quorbit {
@@ -32,6 +33,7 @@ void RegisterContentTypes() {
   RegisterVideoTypes(types);
   types.Add<Deployment>();
   OrteliaGames::RegisterFrameworkTypes(types);
+  OrteliaGames::Localization::RegisterLocalizationTypes(types);
 }
 
 void ProvidePlatform(DeviceFile deviceFile) {
@@ -47,6 +49,7 @@ void AddLoadHooks() {
   Application& application = The<Application>();
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &SoundControlClicks);
   OrteliaGames::AddFrameworkLoadHooks(application);
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
   OrteliaGames::AddTelemetryLoadHook(application);
 }
 

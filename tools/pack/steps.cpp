@@ -7,6 +7,7 @@ std::set<std::string> PackContent(Packer& packer) {
       CompileDocuments,
       CheckDocuments,
       PackSounds,
+      PackSdkLanguages,
       PackPictures,
   };
   for (const auto step : steps) packer.Attempt([&] { step(packer); });

@@ -23,4 +23,7 @@ void PackSounds(Packer& packer);
 // Ships the pictures in use, from content/art or else from the art set.
 void PackPictures(Packer& packer);
 
+// Ships the SDK's language files, and adds their hashes to the packed LanguageConfig.
+void PackSdkLanguages(Packer& packer);
+
 }  // namespace quorbit
