@@ -38,9 +38,7 @@ void RawDataStore::Import() {
 
 std::string DataUtility::Md5(const std::filesystem::path& absolutePath) {
   const auto bytes = ReadFileIfExists(absolutePath);
-  std::string digits;
-  for (const unsigned char byte : bytes ? quorbit::Md5(*bytes) : "") digits += ToText(int{byte}, "x2");
-  return digits;
+  return bytes ? Md5Hex(*bytes) : "";
 }
 
 void DataUtility::Parse(const std::filesystem::path& path, char separator, bool onlyActiveLanguages, TextTable& output) {
