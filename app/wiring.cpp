@@ -16,6 +16,7 @@
 #include "platform/local/local_consent_layer.h"
 #include "platform/local/local_vendors.h"
 #include "sdk/analytics/analytics_hooks.h"
+#include "sdk/engagement/localization/lingova.h"
 #include "sdk/framework/framework_hooks.h"
 #include "sdk/services/consent/consent_hooks.h"
 #include "sdk/services/services_hooks.h"
@@ -43,6 +44,7 @@ void RegisterContentTypes() {
   OrteliaGames::RegisterConsentTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
   OrteliaGames::RegisterAnalyticsTypes(types);
+  OrteliaGames::Localization::RegisterLocalizationTypes(types);
 }
 
 void ProvidePlatform(DeviceFile deviceFile) {
@@ -62,6 +64,7 @@ void AddLoadHooks() {
   OrteliaGames::AddConsentLoadHooks(application);
   OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddAnalyticsLoadHooks(application);
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
   OrteliaGames::AddTelemetryLoadHook(application);
 }
 
