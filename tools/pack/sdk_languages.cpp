@@ -16,7 +16,8 @@ void PackSdkLanguages(Packer& packer) {
   const auto files = packer.Sources("languages/sdk/", ".txt");
   std::map<std::string, std::string> hashes;
   for (const Locale& locale : Lingova::Config()->ActiveLocales()) {
-    if (!files.contains(locale.Code)) throw ContentError(written->where, "expected content/languages/sdk/{0}.txt", locale.Code);
+    if (!files.contains(locale.Code))
+      throw ContentError(written->where, "expected content/languages/sdk/{0}.txt", locale.Code);
     packer.Copy(Format("{0}/{1}.txt", LocalizationUtility::kFolderName, locale.Code), files.at(locale.Code));
     hashes[locale.Code] = DataUtility::Md5(files.at(locale.Code));
   }

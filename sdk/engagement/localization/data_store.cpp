@@ -41,7 +41,8 @@ std::string DataUtility::Md5(const std::filesystem::path& absolutePath) {
   return bytes ? Md5Hex(*bytes) : "";
 }
 
-void DataUtility::Parse(const std::filesystem::path& path, char separator, bool onlyActiveLanguages, TextTable& output) {
+void DataUtility::Parse(const std::filesystem::path& path, char separator, bool onlyActiveLanguages,
+                        TextTable& output) {
   ColumnCodes codes;
   for (const std::string& line : Split(ReplaceAll(ReadFile(path), "\r", ""), '\n')) {
     if (line.empty()) continue;

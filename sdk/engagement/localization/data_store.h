@@ -23,7 +23,9 @@ class BaseDataStore : public Asset {
 // A store that can be filled from translators' sheets.
 class RawDataStore : public BaseDataStore {
  public:
-  static void Describe(Type<RawDataStore>& type) { type.Base<BaseDataStore>().Field("importPaths", &RawDataStore::importPaths); }
+  static void Describe(Type<RawDataStore>& type) {
+    type.Base<BaseDataStore>().Field("importPaths", &RawDataStore::importPaths);
+  }
 
   // Replaces the data by that of the tab-separated sheets, unless there are none.
   void Import();

@@ -34,7 +34,8 @@ void LanguageConfig::CheckContent() const {
   CheckFonts(SpecialFonts);
   if (!GetLocale(DefaultLanguageCode)) throw Error("Default Language Does Not Exist!");
   for (const Locale& locale : locales) {
-    if (locale.Name.empty()) throw Error("Locales contain null element, this is not allowed, consider removing them manually.");
+    if (locale.Name.empty())
+      throw Error("Locales contain null element, this is not allowed, consider removing them manually.");
     if (GetLocaleByName(locale.Name) != &locale) {
       throw Error("{0} has already been added, there are duplicate elements inside locales.", locale.Name);
     }
@@ -56,7 +57,9 @@ bool LanguageConfig::IsActive(std::string_view code) const {
 }
 
 const Locale* LanguageConfig::GetLocale(std::string_view code) const { return FindBy(locales, &Locale::Code, code); }
-const Locale* LanguageConfig::GetLocaleByName(std::string_view name) const { return FindBy(locales, &Locale::Name, name); }
+const Locale* LanguageConfig::GetLocaleByName(std::string_view name) const {
+  return FindBy(locales, &Locale::Name, name);
+}
 
 std::optional<std::string> LanguageConfig::GetLanguageNameByCode(std::string_view code) const {
   const Locale* locale = GetLocale(code);
@@ -69,19 +72,23 @@ std::optional<std::string> LanguageConfig::TryConvertLanguageCode(const std::str
   return languageCode.starts_with("zh") && IsActive(chinese) ? std::optional(chinese) : std::nullopt;
 }
 
-std::vector<std::string> LanguageConfig::ValidateSpecialFonts(const std::string& code, const std::optional<SerializedFontData>& fontData) const {
+std::vector<std::string> LanguageConfig::ValidateSpecialFonts(const std::string& code,
+                                                              const std::optional<SerializedFontData>& fontData) const {
   std::vector<std::string> messages;
   if (!GetLocale(code) || !ActiveLocaleSettings.contains(GetLocale(code)->Name)) {
     messages.push_back(Format("SpecialFont Key '{0}' is not present in ActiveLocale Keys", code));
   }
-  if (code == DefaultLanguageCode) messages.push_back(Format("SpecialFont Key '{0}' is the same as the Default Language.", code));
-  if (!fontData || !fontData->IsUsable()) messages.push_back(Format("NullReferenceException: '{0}' input has null font data.", code));
+  if (code == DefaultLanguageCode)
+    messages.push_back(Format("SpecialFont Key '{0}' is the same as the Default Language.", code));
+  if (!fontData || !fontData->IsUsable())
+    messages.push_back(Format("NullReferenceException: '{0}' input has null font data.", code));
   return messages;
 }
 
 void LanguageConfig::CheckFonts(const FontTable& fonts) const {
   std::vector<std::string> messages;
-  for (const auto& [code, font] : fonts) std::ranges::copy(ValidateSpecialFonts(code, font), std::back_inserter(messages));
+  for (const auto& [code, font] : fonts)
+    std::ranges::copy(ValidateSpecialFonts(code, font), std::back_inserter(messages));
   if (!messages.empty()) throw Error(Join(messages, "\n"));
 }
 

@@ -53,7 +53,8 @@ class LanguageConfig : public Asset {
   std::optional<std::string> TryConvertLanguageCode(const std::string& languageCode) const;
 
   // What is wrong with one entry of a font table.
-  std::vector<std::string> ValidateSpecialFonts(const std::string& code, const std::optional<SerializedFontData>& fontData) const;
+  std::vector<std::string> ValidateSpecialFonts(const std::string& code,
+                                                const std::optional<SerializedFontData>& fontData) const;
   // Throws what is wrong with a whole one.
   void CheckFonts(const FontTable& fonts) const;
 

@@ -23,7 +23,8 @@ void Lingova::InjectDefault() { SetService("DefaultLocalizeService", std::make_u
 
 void Lingova::SetService(const std::string& name, std::unique_ptr<ILocalizeService> service) {
   Lingova& self = *Instance();
-  if (self.mainService) return Logger().Error(Format("Cannot register {0}, localization service has already been initialized.", name));
+  if (self.mainService)
+    return Logger().Error(Format("Cannot register {0}, localization service has already been initialized.", name));
   self.mainService = std::move(service);
   Logger().Debug(name + " is registered as sole service Lingova");
   self.Initialize();
@@ -40,12 +41,14 @@ std::string Lingova::Get(const std::string& key, const std::string& fallback) {
   return service ? service->Get(key, fallback) : fallback;
 }
 
-std::string Lingova::GetFormatted(const std::string& key, const std::vector<std::string>& arguments, const std::string& fallback) {
+std::string Lingova::GetFormatted(const std::string& key, const std::vector<std::string>& arguments,
+                                  const std::string& fallback) {
   const ILocalizeService* service = Instance()->MainService();
   return service ? service->GetFormatted(key, arguments, fallback) : fallback;
 }
 
-bool Lingova::TryGetSpecialFontAsset(const std::string& languageCode, std::optional<SerializedFontData>& specialFontData) {
+bool Lingova::TryGetSpecialFontAsset(const std::string& languageCode,
+                                     std::optional<SerializedFontData>& specialFontData) {
   const bool special = Config()->SpecialFonts.contains(languageCode);
   specialFontData = special ? Config()->SpecialFonts.at(languageCode) : Config()->DefaultFont;
   return special;
@@ -93,7 +96,8 @@ std::string Lingova::FetchCurrentLanguage() {
   } else if (changed) {
     Logger().Info("Language is set to new System Language " + system);
   } else if (!Config()->GetLocale(stored)) {
-    Logger().Error(Format("Language is set to new System Language {0} because {1} is not present in locales.", system, stored));
+    Logger().Error(
+        Format("Language is set to new System Language {0} because {1} is not present in locales.", system, stored));
   } else {
     Logger().Info("Language is set to Cached Language " + stored);
     return stored;
@@ -111,6 +115,8 @@ bool Lingova::CheckSystemLanguage(std::string& currentSystemLanguage) {
   return recorded != *converted;
 }
 
-void RegisterLocalizationTypes(TypeRegistry& types) { types.Add<LanguageConfig, RawDataStore, LocalizedView, LocalizedViewWithImage>(); }
+void RegisterLocalizationTypes(TypeRegistry& types) {
+  types.Add<LanguageConfig, RawDataStore, LocalizedView, LocalizedViewWithImage>();
+}
 
 }  // namespace quorbit::OrteliaGames::Localization

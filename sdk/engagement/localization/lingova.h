@@ -32,10 +32,12 @@ class Lingova : public AsyncSingletonBehaviour<Lingova> {
 
   // The main service's text, or the fallback.
   static std::string Get(const std::string& key, const std::string& fallback);
-  static std::string GetFormatted(const std::string& key, const std::vector<std::string>& arguments, const std::string& fallback);
+  static std::string GetFormatted(const std::string& key, const std::vector<std::string>& arguments,
+                                  const std::string& fallback);
 
   // On a miss it answers false and gives the default font.
-  static bool TryGetSpecialFontAsset(const std::string& languageCode, std::optional<SerializedFontData>& specialFontData);
+  static bool TryGetSpecialFontAsset(const std::string& languageCode,
+                                     std::optional<SerializedFontData>& specialFontData);
 
   // False, changing nothing, for a code that is not among the locales.
   bool ChangeLanguageByCode(const std::string& languageCode);

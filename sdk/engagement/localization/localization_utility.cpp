@@ -13,11 +13,17 @@ namespace fs = std::filesystem;
 
 fs::path LocalizationUtility::LocalLanguagesFolder() { return The<AssetFolder>().Path(kFolderName); }
 fs::path LocalizationUtility::PersistentLanguagesFolder() { return The<DataFolder>().Path(kFolderName); }
-fs::path LocalizationUtility::LocalLanguageFilePath(const std::string& code) { return PathInside(LocalLanguagesFolder(), code + ".txt"); }
-fs::path LocalizationUtility::PersistentLanguageFilePath(const std::string& code) { return PathInside(PersistentLanguagesFolder(), code + ".txt"); }
+fs::path LocalizationUtility::LocalLanguageFilePath(const std::string& code) {
+  return PathInside(LocalLanguagesFolder(), code + ".txt");
+}
+fs::path LocalizationUtility::PersistentLanguageFilePath(const std::string& code) {
+  return PathInside(PersistentLanguagesFolder(), code + ".txt");
+}
 void LocalizationUtility::CheckRootDirectory() { fs::create_directories(PersistentLanguagesFolder()); }
 
-bool LocalizationUtility::IsFirstLangInitialization() { return !The<Preferences>().HasKey(PlayerPrefsFirstLangInitialization); }
+bool LocalizationUtility::IsFirstLangInitialization() {
+  return !The<Preferences>().HasKey(PlayerPrefsFirstLangInitialization);
+}
 
 std::optional<std::string> LocalizationUtility::TryGetHash(const std::string& code) {
   std::string md5 = The<Preferences>().GetString(Format(PlayerPrefsLangImported, code));
@@ -36,7 +42,9 @@ void LocalizationUtility::FixFormattedNumeralsInRtl(std::string& text, int degre
   }
 }
 
-bool LocalizationUtility::IsRtlLanguage() { return std::ranges::count(LanguageConfig::RTLLangugages, Lingova::ActiveLanguageCode()) > 0; }
+bool LocalizationUtility::IsRtlLanguage() {
+  return std::ranges::count(LanguageConfig::RTLLangugages, Lingova::ActiveLanguageCode()) > 0;
+}
 bool LocalizationUtility::IsChinese() { return Lingova::ActiveLanguageCode().starts_with("zh-"); }
 
 }  // namespace quorbit::OrteliaGames::Localization

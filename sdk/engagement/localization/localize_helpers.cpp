@@ -27,7 +27,9 @@ bool HasStrayPlaceholder(const std::string& pattern, std::size_t argumentCount) 
 
 BaseLocalizeHelper::BaseLocalizeHelper() { Lingova::ActiveHelpers().push_back(this); }
 
-void BaseLocalizeHelper::InitializeDefault() { Change(The<Preferences>().GetString(Utility::PrefActiveLanguage, The<Device>().language)); }
+void BaseLocalizeHelper::InitializeDefault() {
+  Change(The<Preferences>().GetString(Utility::PrefActiveLanguage, The<Device>().language));
+}
 
 void BaseLocalizeHelper::Change(const std::string& newLanguage) {
   if (newLanguage == activeLanguage) return;
@@ -35,7 +37,8 @@ void BaseLocalizeHelper::Change(const std::string& newLanguage) {
   std::string targetLanguage = newLanguage;
   if (!config.IsActive(newLanguage)) {
     targetLanguage = config.DefaultLanguageCode;
-    Lingova::Logger().Warn(Format("Selected Language {0} is not among active locales, resetting to default {1}.", newLanguage, targetLanguage));
+    Lingova::Logger().Warn(Format("Selected Language {0} is not among active locales, resetting to default {1}.",
+                                  newLanguage, targetLanguage));
   }
   if (std::exchange(busy, true)) return;
   try {
@@ -48,7 +51,8 @@ void BaseLocalizeHelper::Change(const std::string& newLanguage) {
   busy = false;
 }
 
-std::string BaseLocalizeHelper::GetFormatted(const std::string& key, const std::vector<std::string>& arguments, const std::string& fallback) const {
+std::string BaseLocalizeHelper::GetFormatted(const std::string& key, const std::vector<std::string>& arguments,
+                                             const std::string& fallback) const {
   std::string text = Get(key, fallback);
   PrepareForFormatting(text, static_cast<int>(arguments.size()) - 1);
   if (!HasStrayPlaceholder(text, arguments.size())) return Fill(text, arguments);
@@ -59,11 +63,14 @@ std::string BaseLocalizeHelper::GetFormatted(const std::string& key, const std::
 std::optional<std::string> BasicLocalizeHelper::TryGet(const std::string& key) const {
   if (!DataStore || !DataStore->Data.contains(key)) return std::nullopt;
   const auto& row = DataStore->Data.at(key);
-  const auto text = row.find(row.contains(ActiveLanguage()) ? ActiveLanguage() : Lingova::Config()->DefaultLanguageCode);
+  const auto text =
+      row.find(row.contains(ActiveLanguage()) ? ActiveLanguage() : Lingova::Config()->DefaultLanguageCode);
   return text == row.end() ? std::nullopt : std::optional(text->second);
 }
 
-void BasicLocalizeHelper::PrepareForFormatting(std::string& text, int degree) const { Utility::FixFormattedNumeralsInRtl(text, degree); }
+void BasicLocalizeHelper::PrepareForFormatting(std::string& text, int degree) const {
+  Utility::FixFormattedNumeralsInRtl(text, degree);
+}
 
 std::optional<std::string> DefaultLocalizeService::TryGet(const std::string& key) const {
   const auto text = translations.find(key);
@@ -95,7 +102,8 @@ void DefaultLocalizeService::LoadData(const std::string& code) {
 // After a failure an older working copy still serves, and the next load tries again.
 void DefaultLocalizeService::ImportLanguage(const std::string& languageCode, const std::string& md5Hash) {
   try {
-    WriteFileAtomically(Utility::PersistentLanguageFilePath(languageCode), ReadFile(Utility::LocalLanguageFilePath(languageCode)));
+    WriteFileAtomically(Utility::PersistentLanguageFilePath(languageCode),
+                        ReadFile(Utility::LocalLanguageFilePath(languageCode)));
     Utility::SetHash(languageCode, md5Hash);
   } catch (const Error& error) {
     LogWarning("{0}", error.what());

@@ -25,7 +25,8 @@ class ILocalizeHelper {
   virtual std::optional<std::string> TryGet(const std::string& key) const = 0;
   std::string Get(const std::string& key, const std::string& fallback) const { return TryGet(key).value_or(fallback); }
   // With one to three arguments. A text whose placeholders do not fit them is logged, and the fallback used instead.
-  virtual std::string GetFormatted(const std::string& key, const std::vector<std::string>& arguments, const std::string& fallback) const = 0;
+  virtual std::string GetFormatted(const std::string& key, const std::vector<std::string>& arguments,
+                                   const std::string& fallback) const = 0;
 };
 
 class ILocalizeService : public virtual ILocalizeHelper {
@@ -42,7 +43,8 @@ class BaseLocalizeHelper : public Object, public virtual ILocalizeHelper {
   void InitializeDefault() override;
   void Change(const std::string& newLanguage) override;
   void ChangeBySystemLanguage(const std::string& systemLanguage) override { Change(systemLanguage); }
-  std::string GetFormatted(const std::string& key, const std::vector<std::string>& arguments, const std::string& fallback) const override;
+  std::string GetFormatted(const std::string& key, const std::vector<std::string>& arguments,
+                           const std::string& fallback) const override;
 
   // While it is loading, a change is dropped.
   bool IsBusy() const { return busy; }

@@ -97,7 +97,9 @@ void LocalizedView::OnFontChange(const SerializedFontData& fontData) {
 }
 
 void LocalizedViewWithImage::Describe(Type<LocalizedViewWithImage>& type) {
-  type.Base<LocalizedView>().Field("localizedImages", &LocalizedViewWithImage::localizedImages).Field("pictures", &LocalizedViewWithImage::pictures);
+  type.Base<LocalizedView>()
+      .Field("localizedImages", &LocalizedViewWithImage::localizedImages)
+      .Field("pictures", &LocalizedViewWithImage::pictures);
 }
 
 void LocalizedViewWithImage::Initialize() {

@@ -107,7 +107,7 @@ bool DataUsageConsentManager::MustHonourStoredRefusals() const {
 UserResponse DataUsageConsentManager::GetConsent(std::string_view templateId) {
   ILog& log = Instance().Logger();
   const bool refusedEarlier =
-      Instance().MustHonourStoredRefusals() && Lists(ConsentMap(), std::pair(std::string(templateId), false));
+      Instance().MustHonourStoredRefusals() && Lists(ConsentMap(), TemplateConsents::value_type(templateId, false));
   if (refusedEarlier) return UserResponse::No;
   if (!IsConsentRequiredInThisLocationFromCmp()) {
     log.DebugFormat("Consent not required in this location from CMP. Returning Yes for {0}", templateId);
@@ -119,13 +119,13 @@ UserResponse DataUsageConsentManager::GetConsent(std::string_view templateId) {
     log.Warn("ConsentMap is null. Returning Unknown");
     return UserResponse::Unknown;
   }
-  const bool* granted = consents->Find(templateId);
-  if (!granted) {
+  const auto found = consents->find(std::string(templateId));
+  if (found == consents->end()) {
     log.WarnFormat("Consent for {0} is not found in ConsentMap. Returning Unknown", templateId);
     return UserResponse::Unknown;
   }
-  log.DebugFormat("Consent for {0} is {1}", templateId, *granted);
-  return YesIf(*granted);
+  log.DebugFormat("Consent for {0} is {1}", templateId, found->second);
+  return YesIf(found->second);
 }
 
 UserResponse DataUsageConsentManager::GetConsent(int vendorId, const std::vector<int>& purposeIds) {

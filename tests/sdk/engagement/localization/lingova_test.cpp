@@ -75,7 +75,9 @@ TEST_F(LingovaTest, ALanguageWithoutAFileLeavesThePreviousOneAndViewsFollowTheNe
 
 TEST_F(LingovaTest, AStoreIsImportedFromSheetsFallsBackAndMendsArabicPlaceholders) {
   Launch("ar");
-  WriteFileAtomically(dataFolder / "sheet.tsv", "key\tEnglish\tKlingon\tArabic\tHebrew\nof\t{0} of {1}\tx\t{١}/{٠}\t{١}/{٠}\nok\tOK\nok\tAgain\n");
+  WriteFileAtomically(
+      dataFolder / "sheet.tsv",
+      "key\tEnglish\tKlingon\tArabic\tHebrew\nof\t{0} of {1}\tx\t{١}/{٠}\t{١}/{٠}\nok\tOK\nok\tAgain\n");
   RawDataStore store;
   store.importPaths = (dataFolder / "sheet.tsv").string() + ",";
   store.Import();
