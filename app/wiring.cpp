@@ -15,7 +15,9 @@
 #include "platform/local/local_advertising_id_client.h"
 #include "platform/local/local_consent_layer.h"
 #include "platform/local/local_vendors.h"
+#include "platform/local/system_dialog.h"
 #include "sdk/analytics/analytics_hooks.h"
+#include "sdk/engagement/engagement_hooks.h"
 #include "sdk/engagement/localization/lingova.h"
 #include "sdk/framework/framework_hooks.h"
 #include "sdk/services/consent/consent_hooks.h"
@@ -44,6 +46,8 @@ void RegisterContentTypes() {
   OrteliaGames::RegisterConsentTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
   OrteliaGames::RegisterAnalyticsTypes(types);
+  OrteliaGames::RegisterEngagementTypes(types);
+  types.Add<SystemDialog>();
   OrteliaGames::Localization::RegisterLocalizationTypes(types);
 }
 
@@ -65,6 +69,7 @@ void AddLoadHooks() {
   OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddAnalyticsLoadHooks(application);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
+  OrteliaGames::AddEngagementLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);
 }
 

@@ -39,6 +39,8 @@ void DeviceFile::Describe(Type<DeviceFile>& type) {
       .Field("subdivision", &DeviceFile::subdivision)
       .Field("reachability", &DeviceFile::reachability)
       .Field("advertisingId", &DeviceFile::advertisingId)
+      .Field("notificationPermission", &DeviceFile::notificationPermission)
+      .Field("launchNotification", &DeviceFile::launchNotification)
       .Field("services", &DeviceFile::services)
       .Field("remote", &DeviceFile::remote)
       .Field("adUnits", &DeviceFile::adUnits);

@@ -9,6 +9,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/net/network.h"
 #include "platform/device.h"
+#include "platform/notification_center.h"
 
 namespace quorbit {
 
@@ -58,6 +59,8 @@ struct DeviceFile {
   std::string subdivision;  // Where in its region the device is: "CA" for California.
   Connection reachability = Connection::Wifi;
   std::string advertisingId = "5d1c7a90-3be4-4f62-9a08-c41e6b27d3f5";
+  std::optional<PermissionStatus> notificationPermission;  // In place of what the player answered.
+  std::optional<int> launchNotification;  // The id of the notification in the tray that opened the application.
   std::map<std::string, ServiceBehaviour> services;
   std::map<std::string, OrderedMap<std::string, std::string>> remote;  // By provider, then by key.
   std::map<std::string, AdUnitBehaviour> adUnits;

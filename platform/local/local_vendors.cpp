@@ -8,7 +8,9 @@
 #include "platform/local/local_facebook.h"
 #include "platform/local/local_firebase.h"
 #include "platform/local/local_firebase_analytics.h"
+#include "platform/local/local_notification_center.h"
 #include "platform/local/local_regulation_source.h"
+#include "platform/local/local_review_manager.h"
 #include "platform/local/local_usercentrics.h"
 
 namespace quorbit {
@@ -24,6 +26,8 @@ void ProvideLocalVendors(Runtime& runtime) {
   runtime.Provide<IFacebookSdk, LocalFacebook>();
   runtime.Provide<IFirebaseAnalytics, LocalFirebaseAnalytics>(runtime.Provide<IFirebaseApp, LocalFirebaseApp>());
   runtime.Provide<IFirebaseRemoteConfig, LocalFirebaseRemoteConfig>();
+  runtime.Provide<INotificationCenter, LocalNotificationCenter>();
+  runtime.Provide<IReviewManager, LocalReviewManager>();
   ICrashlytics& crashlytics = runtime.Provide<ICrashlytics, LocalCrashlytics>();
   runtime.faulted.Subscribe(&crashlytics, &ICrashlytics::LogException);
 }
