@@ -2,11 +2,13 @@
 
 #include "engine/audio/sound_effects.h"
 #include "engine/core/files.h"
+#include "engine/input/input_types.h"
 #include "engine/motion/motion_types.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_types.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
+#include "engine/ui/ui_types.h"
 #include "engine/video/video_player.h"
 #include "platform/deployment.h"
 #include "platform/local/local_advertising_id_client.h"
@@ -22,6 +24,8 @@ void RegisterContentTypes() {
   TypeRegistry& types = The<TypeRegistry>();
   RegisterSceneTypes(types);
   RegisterRenderTypes(types);
+  RegisterUiTypes(types);
+  RegisterInputTypes(types);
   RegisterMotionTypes(types);
   RegisterPhysicsTypes(types);
   RegisterAudioTypes(types);
@@ -41,6 +45,7 @@ void ProvidePlatform(DeviceFile deviceFile) {
 
 void AddLoadHooks() {
   Application& application = The<Application>();
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &SoundControlClicks);
   OrteliaGames::AddFrameworkLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);
 }
