@@ -142,7 +142,9 @@ void Tube::Draw(Painter& painter) {
   }
 
   const std::size_t end = corners.size() - 1;
-  const auto heading = [&](std::size_t to) { return end == 0 ? Vec2(1, 0) : glm::normalize(corners[to] - corners[to - 1]); };
+  const auto heading = [&](std::size_t to) {
+    return end == 0 ? Vec2(1, 0) : glm::normalize(corners[to] - corners[to - 1]);
+  };
   Ribbon ribbon(painter, tint, thickness / 2);
   ribbon.AddCap(corners.front(), heading(1), -kQuarterTurn);
   for (std::size_t i = 1; i < end; ++i) ribbon.AddCorner(corners[i - 1], corners[i], corners[i + 1]);
