@@ -83,7 +83,6 @@ Event<>& DataUsageConsentManager::Unheard() {
 void DataUsageConsentManager::OnInitialize(ResultCallback setResult) {
   report = std::move(setResult);
   if (!lookup) PreInitialize();
-  localizationNeeded.Raise();
 
   auto& policy = PrivacyPolicyPopup::PrivacyPolicy::Instance();
   if (!policy.Ready()) {
