@@ -8,6 +8,7 @@
 #include "engine/render/render_types.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
+#include "engine/text/text_types.h"
 #include "engine/ui/ui_types.h"
 #include "engine/video/video_player.h"
 #include "platform/deployment.h"
@@ -28,6 +29,7 @@ void RegisterContentTypes() {
   TypeRegistry& types = The<TypeRegistry>();
   RegisterSceneTypes(types);
   RegisterRenderTypes(types);
+  RegisterTextTypes(types);
   RegisterUiTypes(types);
   RegisterInputTypes(types);
   RegisterMotionTypes(types);
