@@ -47,7 +47,7 @@ class ConsentTest : public DriverTest {
   }
 
   void TapLink(std::string_view id) {
-    const Text& text = Named("Body").Get<Text>();
+    Text& text = Named("Body").Get<Text>();
     const Rect rect = text.Owner().LocalRect();
     for (Vec2 point = rect.min; point.y < rect.max.y; point.y += 20) {
       for (point.x = rect.min.x; point.x < rect.max.x; point.x += 20) {

@@ -68,9 +68,9 @@ TEST_F(PrivacyPolicyTest, ThePopupScrollsAndClosesByTheBackKeyOnlyWhileItOwnsIt)
   PrivacyPolicyView::OnClosing().Subscribe([&] { ++closings; });
   PrivacyPolicy::DisplayPrivacyPolicy();
   Play("until Close");
-  const float top = Named("Document").position.y;
+  const float top = Named("Document").WorldPosition().y;
   Play("drag Page by 0 400");
-  EXPECT_GT(Named("Document").position.y, top + 300);
+  EXPECT_GT(Named("Document").WorldPosition().y, top + 300);
 
   GlobalEventsManager::SetActiveUI("Settings");
   Play("back\nwait 1\nexpect Close");
