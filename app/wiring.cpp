@@ -12,9 +12,11 @@
 #include "engine/ui/ui_types.h"
 #include "engine/video/video_player.h"
 #include "platform/deployment.h"
-#include "platform/local/local_vendors.h"
 #include "platform/local/local_advertising_id_client.h"
 #include "platform/local/local_consent_layer.h"
+#include "platform/local/local_vendors.h"
+#include "sdk/analytics/analytics_hooks.h"
+#include "sdk/engagement/localization/lingova.h"
 #include "sdk/framework/framework_hooks.h"
 #include "sdk/services/consent/consent_hooks.h"
 #include "sdk/services/services_hooks.h"
@@ -41,6 +43,8 @@ void RegisterContentTypes() {
   OrteliaGames::RegisterFrameworkTypes(types);
   OrteliaGames::RegisterConsentTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
+  OrteliaGames::RegisterAnalyticsTypes(types);
+  OrteliaGames::Localization::RegisterLocalizationTypes(types);
 }
 
 void ProvidePlatform(DeviceFile deviceFile) {
@@ -59,6 +63,8 @@ void AddLoadHooks() {
   OrteliaGames::AddFrameworkLoadHooks(application);
   OrteliaGames::AddConsentLoadHooks(application);
   OrteliaGames::AddServiceLoadHooks(application);
+  OrteliaGames::AddAnalyticsLoadHooks(application);
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
   OrteliaGames::AddTelemetryLoadHook(application);
 }
 

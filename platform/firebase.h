@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/future.h"
@@ -36,6 +37,33 @@ class ICrashlytics {
   virtual void SetUserId(const std::string& id) = 0;
   virtual void Log(const std::string& line) = 0;
   virtual void LogException(const Fault& fault) = 0;
+};
+
+class IFirebaseAnalytics {
+ public:
+  using ParameterValue = std::variant<std::int64_t, double, std::string>;
+
+  struct Parameter {
+    std::string name;
+    ParameterValue value;
+  };
+
+  // Granted, or denied.
+  struct Consent {
+    bool analyticsStorage = false;
+    bool adStorage = false;
+    bool adUserData = false;
+    bool adPersonalization = false;
+  };
+
+  virtual ~IFirebaseAnalytics() = default;
+
+  virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+  virtual void SetConsent(const Consent& consent) = 0;
+  virtual void SetUserId(const std::string& id) = 0;
+  virtual void SetUserProperty(const std::string& property, const std::string& value) = 0;
+  // Throws while Firebase is not ready for events.
+  virtual void LogEvent(const std::string& eventName, const std::vector<Parameter>& parameters) = 0;
 };
 
 // Every remote value is text, which a reading converts or else throws.

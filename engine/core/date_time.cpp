@@ -123,7 +123,7 @@ int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Cale
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDay(*this).day())); }
 
 std::string DateTime::ToText(std::string_view style) const {
-  if (style.empty()) style = "MM/dd/yyyy HH:mm:ss";
+  if (style.empty() || style == "G") style = "MM/dd/yyyy HH:mm:ss";
   if (style == "o") style = "yyyy-MM-ddTHH:mm:ss.fffffff";
   return WriteParts(style, TimeOfDay(), [&](char letter, std::size_t run) -> std::optional<int> {
     if (letter == 'y') return run <= 2 ? Year() % 100 : Year();

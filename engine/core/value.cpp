@@ -1,5 +1,7 @@
 #include "engine/core/value.h"
 
+#include "engine/core/json.h"
+
 namespace quorbit {
 
 Value Value::DefaultOf(const ValueType& type) {
@@ -28,6 +30,12 @@ Value::~Value() {
 ValueRef Value::Ref() const {
   if (!type) throw Error("the value is empty");
   return {data, *type};
+}
+
+std::string Value::ToText(std::string_view style) const {
+  std::string text;
+  if (!type || VisitScalar(Ref(), [&](const auto& scalar) { text = quorbit::ToText(scalar, style); })) return text;
+  return ToJson(*this);
 }
 
 bool Value::CopyTo(ValueRef target) const {

@@ -57,6 +57,9 @@ class Value {
     return type ? Ref().As<T>() : nullptr;
   }
 
+  // A scalar as it reads, anything else as JSON, and nothing when it is empty.
+  std::string ToText(std::string_view style = {}) const;
+
   // Copies the value into a target of the same type. Otherwise answers false and changes nothing.
   bool CopyTo(ValueRef target) const;
 

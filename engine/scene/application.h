@@ -16,6 +16,7 @@ class ApplicationConfig : public Asset {
 
   std::string identifier;
   std::string productName;
+  std::string companyName;
   std::vector<std::string> scenes;  // By index. The game begins in the first.
 };
 
@@ -46,6 +47,9 @@ class Application {
 
   // The host's last call: tells every component, destroys every object and saves the preferences.
   void Quit();
+
+  // The most frames a second that the host should step.
+  int targetFrameRate = 60;
 
   Event<bool> focusChanged;
   Event<bool> pauseChanged;

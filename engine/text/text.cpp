@@ -16,6 +16,7 @@ void Text::Describe(Type<Text>& type) {
   type.Base<Graphic>()
       .Field("text", &Text::text, Shorthand{}, Primary{})
       .Field("richText", &Text::richText)
+      .Field("font", &Text::font)
       .Field("fontSize", &Text::fontSize)
       .Field("minFontSize", &Text::minFontSize)
       .Field("weight", &Text::weight)
@@ -67,6 +68,7 @@ StyledText Text::Styled() const { return richText ? StyledText::FromTags(text, f
 
 TextFormat Text::FormatFor(Vec2 box) const {
   return {.box = glm::round(box / kBoxStep) * kBoxStep,
+          .font = font,
           .fontSize = std::max(fontSize, 1.0f),
           .minFontSize = std::max(minFontSize, 1.0f),
           .weight = weight,

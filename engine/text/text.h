@@ -42,6 +42,7 @@ class Text : public TextGraphic {
   std::string text;
   bool richText = true;  // Turn it off for what the player or a server wrote.
 
+  std::string font;  // A family to try first, among those that Fonts knows.
   float fontSize = 60;
   float minFontSize = kSmallestReadableSize;
   FontWeight weight = FontWeight::SemiBold;

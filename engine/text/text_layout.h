@@ -22,6 +22,7 @@ struct TextFormat {
   bool operator==(const TextFormat&) const = default;
 
   Vec2 box{0};  // A side of 0 sets no limit.
+  std::string font;
   float fontSize = 0;
   float minFontSize = 0;
   FontWeight weight = FontWeight::SemiBold;

@@ -94,7 +94,9 @@ Typesetter::Typesetter(const StyledText& text, const TextFormat& format) : text(
   pango_context_set_language(fonts.Context(), pango_language_from_string(std::string(format.language).c_str()));
 
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-  pango_font_description_set_family(font.get(), fonts.FamiliesFor(text.text, format.language).c_str());
+  const std::string families = fonts.FamiliesFor(text.text, format.language);
+  pango_font_description_set_family(font.get(),
+                                    (format.font.empty() ? families : format.font + "," + families).c_str());
   pango_font_description_set_weight(font.get(), ToPango(format.weight));
   pango_font_description_set_absolute_size(font.get(), kEm);
 

@@ -24,6 +24,18 @@ class LocalEngineServices : public IEngineServices, LocalVendor {
   ServicesState State() const override { return state; }
   void SetExternalUserId(const std::string& id) override { Record("setExternalUserId", {{"id", id}}); }
 
+  // Absent parameters are written as null.
+  void CustomEvent(const std::string& eventName, const EventParameters& parameters) override {
+    RecordNode(eventName, parameters.IsPresent() ? ToNode(parameters.Entries()) : Node());
+  }
+
+  void StandardEvent(const std::string& eventName, const EventParameters& values,
+                     const EventParameters& eventData) override {
+    Details details = values.Entries();
+    for (const auto& [key, value] : eventData) details[key] = value;
+    Record(eventName, details);
+  }
+
  private:
   ServicesState state = ServicesState::Uninitialized;
 };

@@ -21,6 +21,14 @@ class LocalFacebook : public IFacebookSdk, LocalVendor {
 
   void ActivateApp() override { Record("activateApp"); }
   void SetAdvertiserTrackingEnabled(bool enabled) override { Record("setAdvertiserTracking", {{"enabled", enabled}}); }
+  std::string AppId() const override { return "quorbit-local"; }
+
+  void LogAppEvent(const std::string& eventName, std::optional<float> valueToSum,
+                   const EventParameters& parameters) override {
+    Details details = parameters.Entries();
+    if (valueToSum) details["valueToSum"] = *valueToSum;
+    Record(eventName, details);
+  }
 
  private:
   bool initialized = false;

@@ -4,7 +4,7 @@
 
 namespace quorbit::OrteliaGames {
 
-// Of the inventory, remote settings and the vendor bridges.
+// Of the inventory, player data, remote settings and the vendor bridges.
 void RegisterServiceTypes(TypeRegistry& types);
 void AddServiceLoadHooks(Application& application);
 

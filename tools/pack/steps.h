@@ -28,5 +28,7 @@ void PackFonts(Packer& packer);
 
 // Ships the English phrases, and checks that they hold every text key in use.
 void PackPhrases(Packer& packer);
+// Ships the SDK's language files, and adds their hashes to the packed LanguageConfig.
+void PackSdkLanguages(Packer& packer);
 
 }  // namespace quorbit

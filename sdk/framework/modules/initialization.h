@@ -33,6 +33,7 @@ class IInitializeHandler {
   virtual Subject<InitializationResult>& State() = 0;
   virtual Toolery::FailureReason FailureReason() const = 0;
   virtual double InitializationDuration() const = 0;
+  virtual bool Ready() const = 0;
   virtual void Initialize() = 0;
 };
 

@@ -17,7 +17,7 @@ class Package : public ResultWaiters, public virtual IInitializeHandler {
   Subject<InitializationResult>& State() override { return state; }
   Toolery::FailureReason FailureReason() const override { return failureReason; }
   double InitializationDuration() const override { return (endTime - startTime).TotalSeconds(); }
-  bool Ready() const { return state == InitializationResult::Initialized; }
+  bool Ready() const override { return state == InitializationResult::Initialized; }
   // True once the offline retry has started it again.
   bool LateInitialized() const { return lateInitialized; }
 
@@ -61,7 +61,7 @@ class Package : public ResultWaiters, public virtual IInitializeHandler {
 
 // The packages whose load hooks have run, by name.
 struct EnlistedPackages {
-  std::map<std::string_view, IInitializeHandler*> byName;
+  std::map<std::string_view, Package*> byName;
 };
 
 // A package of which the runtime has one.

@@ -1,6 +1,7 @@
 #include "sdk/services/consent/consent_hooks.h"
 
 #include "engine/serial/stored_types.h"
+#include "sdk/services/consent/data_consent_localized_view.h"
 #include "sdk/services/consent/detailed_consent_view.h"
 #include "sdk/services/consent/usercentrics_service.h"
 #include "sdk/services/privacy/privacy_policy.h"
@@ -15,7 +16,7 @@ using namespace PrivacyPolicyPopup;
 
 void RegisterConsentTypes(TypeRegistry& types) {
   types.Add<DataUsageConsentConfig, UsercentricsDataUsageConsentServiceConfig, PrivacyPolicyConfig>();
-  types.Add<DetailedConsentView, PrivacyPolicyView, PrivacyPolicyLinks, VersionTextManager>();
+  types.Add<DetailedConsentView, DataConsentLocalizedView, PrivacyPolicyView, PrivacyPolicyLinks, VersionTextManager>();
   The<StoredTypes>().Add<TemplateConsents>();
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/preferences.h"
 #include "engine/core/scheduler.h"
+#include "sdk/engagement/localization/lingova.h"
 #include "sdk/framework/managers/frame_task_manager.h"
 #include "sdk/framework/managers/main_thread_dispatcher.h"
 #include "sdk/services/consent/consent_prompt_view_base.h"
@@ -83,10 +84,12 @@ Event<>& DataUsageConsentManager::Unheard() {
 void DataUsageConsentManager::OnInitialize(ResultCallback setResult) {
   report = std::move(setResult);
   if (!lookup) PreInitialize();
+  Localization::Lingova::Instance()->Initialize();
 
   auto& policy = PrivacyPolicyPopup::PrivacyPolicy::Instance();
   if (!policy.Ready()) {
-    Logger().Warn("PrivacyPolicy is required for DataUsageConsentManager. Will continue after PrivacyPolicy initialization");
+    Logger().Warn(
+        "PrivacyPolicy is required for DataUsageConsentManager. Will continue after PrivacyPolicy initialization");
   }
   policy.WhenReady([this](InitializationResult) { The<Scheduler>().Start(DetermineArea()); });
 }
@@ -167,7 +170,8 @@ void DataUsageConsentManager::OpenDefaultPopup(std::function<void()> onDismissed
     view.Initialize();
     askedAt = The<Clock>().UtcNow();
     view.OnPromptDismissed = [this, onDismissed, popup] {
-      Logger().InfoFormat("Dismissed at prompt instantiated at {0}. Duration: {1} seconds", "OpenDefaultPopup", CountResponseTime());
+      Logger().InfoFormat("Dismissed at prompt instantiated at {0}. Duration: {1} seconds", "OpenDefaultPopup",
+                          CountResponseTime());
       onDismissed();
       popup->Destroy();
     };

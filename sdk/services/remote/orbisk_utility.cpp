@@ -17,13 +17,15 @@ int Narrowed(std::int64_t number) {
 std::vector<RemoteField> OrbiskUtility::RemoteFieldsOf(Asset& config) {
   std::vector<RemoteField> settings;
   for (const FieldInfo& field : Reflect(config).type->fields) {
-    if (const auto* attribute = field.Attribute<RemoteSettingAttribute>()) settings.push_back({config, &field, attribute});
+    if (const auto* attribute = field.Attribute<RemoteSettingAttribute>())
+      settings.push_back({config, &field, attribute});
   }
   return settings;
 }
 
 std::string OrbiskUtility::GetCacheId(const RemoteField& setting) {
-  return IsBlank(setting.attribute->Name) ? setting.config->Name() + "_" + setting.field->name : setting.attribute->Name;
+  return IsBlank(setting.attribute->Name) ? setting.config->Name() + "_" + setting.field->name
+                                          : setting.attribute->Name;
 }
 
 Value OrbiskUtility::ExtractValue(const RemoteField& setting) {
@@ -41,7 +43,7 @@ Value OrbiskUtility::ToCacheForm(const RemoteField& setting, Value answer) {
 void OrbiskUtility::Assign(const RemoteField& setting, const Value& value) {
   const ValueRef target = setting.Ref();
   if (setting.attribute->ParserType == Parser::JSON) {
-    const std::string text = TextOf(value);
+    const std::string text = ToText(value);
     if (text.empty()) return;
     const Value parsed = Value::DefaultOf(*target.type);
     ReadJson(text, parsed.Ref());
@@ -51,14 +53,8 @@ void OrbiskUtility::Assign(const RemoteField& setting, const Value& value) {
   } else if (auto* text = target.As<std::string>(); text && value.IsEmpty()) {
     text->clear();
   } else if (!value.CopyTo(target)) {
-    throw Error("{0} cannot take \"{1}\"", setting.field->name, TextOf(value));
+    throw Error("{0} cannot take \"{1}\"", setting.field->name, ToText(value));
   }
-}
-
-std::string OrbiskUtility::TextOf(const Value& value) {
-  std::string text;
-  if (value.IsEmpty() || VisitScalar(value.Ref(), [&](const auto& scalar) { text = ToText(scalar); })) return text;
-  return ToJson(value);
 }
 
 }  // namespace quorbit::OrteliaGames::OrbiskModule

@@ -31,9 +31,6 @@ struct OrbiskUtility {
 
   // Puts a value in cache form into the field. Throws, leaving the field as it was, for one that does not fit.
   static void Assign(const RemoteField& setting, const Value& value);
-
-  // Scalars as they read, and anything else as JSON.
-  static std::string TextOf(const Value& value);
 };
 
 }  // namespace quorbit::OrteliaGames::OrbiskModule

@@ -77,12 +77,13 @@ Task FirebaseRemoteConfigService::ConfigureFirebase(ResultCallback setResult) {
     IFirebaseRemoteConfig& sdk = The<IFirebaseRemoteConfig>();
     if (config->CustomConfigSettings) {
       Logger().Debug("Set config settings");
-      co_await RunStep("SetConfigSettings", sdk.SetConfigSettingsAsync(config->fetchTimeout, config->minimumFetchInterval));
+      co_await RunStep("SetConfigSettings",
+                       sdk.SetConfigSettingsAsync(config->fetchTimeout, config->minimumFetchInterval));
     }
 
     Logger().Debug("Set defaults");
     OrderedMap<std::string, std::string> defaults;
-    for (const auto& [key, value] : Module().DefaultRemoteVariables) defaults[key] = OrbiskUtility::TextOf(value);
+    for (const auto& [key, value] : Module().DefaultRemoteVariables) defaults[key] = ToText(value);
     co_await RunStep("SetDefaults", sdk.SetDefaultsAsync(defaults));
     firebaseDefaultConfigReady = true;
 
@@ -136,7 +137,7 @@ void AdmostRemoteConfigService::OnInitialize(ResultCallback setResult) {
 Value AdmostRemoteConfigService::GetValue(const ValueType& type, const std::string& key) {
   const Value fallback = DefaultOf(key, LogLevel::Error);
   if (fallback.IsEmpty()) return {};
-  return ReadAs(type, AdmostReadings{The<IAdmostSdk>(), key, {OrbiskUtility::TextOf(fallback)}});
+  return ReadAs(type, AdmostReadings{The<IAdmostSdk>(), key, {ToText(fallback)}});
 }
 
 }  // namespace quorbit::OrteliaGames::OrbiskModule

@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "platform/deployment.h"
 #include "platform/local/local_usercentrics.h"
+#include "sdk/engagement/localization/lingova.h"
 #include "sdk/framework/managers/global_events_manager.h"
 #include "sdk/services/consent/consent_hooks.h"
 #include "sdk/services/consent/usercentrics_service.h"
@@ -24,6 +25,7 @@ constexpr std::uint64_t kAppLovin = 1301;
 class ConsentTest : public DriverTest {
  protected:
   void Start() {
+    Localization::Lingova::InjectDefault();
     AddConsentLoadHooks(The<Application>());
     The<Application>().Launch();
     PrivacyPolicyPopup::PrivacyPolicy::Instance().Initialize();
@@ -84,6 +86,22 @@ TEST_F(ConsentTest, TheLinksOfThePopupOpenTheirDocuments) {
   TapLink("privacy");
   Play("until \"Privacy Policy\"");
   EXPECT_EQ(Consent::UserConsent(), Unknown);
+}
+
+TEST_F(ConsentTest, TheLongWordingFollowsTheLanguageAndSurvivesABadTranslation) {
+  Consent::Config()->UseNativeTexts = false;
+  auto& texts = The<Resources>().Load<Localization::BaseDataStore>("Config/ConsentTexts")->Data;
+  texts["ThanksForDownloading"]["de"] = "Danke, dass du {0} spielst!";
+  texts["DataConsentCheck"]["de"] = "Ich bin {4}";
+  Start();
+  Play("until Ok\nexpect text Ok Confirm and play");
+  const std::string english = Named("Body").Get<Text>().PlainText();
+  EXPECT_THAT(english, testing::StartsWith("Ortelia Games keeps your progress on this device.\n\nI am 16 or older"));
+
+  Localization::Lingova::Instance()->ChangeLanguageByCode("de");
+  Play("expect text Title Danke, dass du Quorbit spielst!");
+  EXPECT_EQ(Named("Body").Get<Text>().PlainText(), english);
+  EXPECT_THAT(log, Contains(HasSubstr("Format error in: Ich bin {4}")));
 }
 
 TEST_F(ConsentTest, AStalledLookupMeansSafeAfterSevenSeconds) {

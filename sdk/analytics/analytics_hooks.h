@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/application.h"
+
+namespace quorbit::OrteliaGames {
+
+void RegisterAnalyticsTypes(TypeRegistry& types);
+void AddAnalyticsLoadHooks(Application& application);
+
+}  // namespace quorbit::OrteliaGames
