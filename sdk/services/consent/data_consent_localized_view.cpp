@@ -44,7 +44,8 @@ void DataConsentLocalizedView::OnLanguageChange() {
   const bool native = DataUsageConsentManager::Config()->UseNativeTexts;
   if (ThanksForDownloadingText) {
     // Filled here too, or a change of language while the popup is open would show the bare placeholder.
-    ThanksForDownloadingText->text = Format(localizer->Get("ThanksForDownloading", ""), The<Application>().Config().productName);
+    ThanksForDownloadingText->text =
+        Format(localizer->Get("ThanksForDownloading", ""), The<Application>().Config().productName);
   }
   if (ConfirmAndPlayText) ConfirmAndPlayText->text = localizer->Get(native ? "OK" : "ConfirmAndPlay", "");
   dataConsentCheckMainText = localizer->Get("DataConsentCheck", "");
@@ -56,15 +57,19 @@ void DataConsentLocalizedView::OnLanguageChange() {
 }
 
 void DataConsentLocalizedView::ComposeConsentText(bool useNativeTexts) {
-  if (dataConsentCheckMainText.empty() || dataConsentCheckPpPart.empty() || dataConsentCheckTosPart.empty() || dataConsentParagraph.empty()) return;
+  if (dataConsentCheckMainText.empty() || dataConsentCheckPpPart.empty() || dataConsentCheckTosPart.empty() ||
+      dataConsentParagraph.empty())
+    return;
 
   const ApplicationConfig& application = The<Application>().Config();
   const std::string privacy = Format(highlightFormat, "privacy", dataConsentCheckPpPart);
   const std::string terms = Format(highlightFormat, "terms", dataConsentCheckTosPart);
   try {
     dataConsentParagraphNew = FormatWhole(dataConsentParagraphNew, application.productName, privacy, terms);
-    DataConsentCheckText->text = useNativeTexts ? dataConsentParagraphNew
-        : FormatWhole(dataConsentParagraph + "\n\n" + dataConsentCheckMainText, privacy, terms, application.companyName, DataUsageConsentManager::Config()->AgeRestriction);
+    DataConsentCheckText->text =
+        useNativeTexts ? dataConsentParagraphNew
+                       : FormatWhole(dataConsentParagraph + "\n\n" + dataConsentCheckMainText, privacy, terms,
+                                     application.companyName, DataUsageConsentManager::Config()->AgeRestriction);
   } catch (const Error&) {
     ConsentLog().Fatal("Format error in: " + dataConsentCheckMainText, std::current_exception());
   }

@@ -5,9 +5,10 @@ namespace {
 
 // The statuses that a request for a document is likely to meet. Any other goes by its number.
 constexpr std::pair<int, std::string_view> kStatusNames[] = {
-    {400, "BadRequest"}, {401, "Unauthorized"}, {403, "Forbidden"}, {404, "NotFound"}, {405, "MethodNotAllowed"},
-    {406, "NotAcceptable"}, {408, "RequestTimeout"}, {410, "Gone"}, {429, "TooManyRequests"}, {500, "InternalServerError"},
-    {501, "NotImplemented"}, {502, "BadGateway"}, {503, "ServiceUnavailable"}, {504, "GatewayTimeout"},
+    {400, "BadRequest"},         {401, "Unauthorized"},        {403, "Forbidden"},      {404, "NotFound"},
+    {405, "MethodNotAllowed"},   {406, "NotAcceptable"},       {408, "RequestTimeout"}, {410, "Gone"},
+    {429, "TooManyRequests"},    {500, "InternalServerError"}, {501, "NotImplemented"}, {502, "BadGateway"},
+    {503, "ServiceUnavailable"}, {504, "GatewayTimeout"},
 };
 
 std::string StatusName(int status) {
@@ -27,7 +28,8 @@ Task DocumentUrl::Validate() {
   if (url.empty()) co_return Conclude(false, "Invalid URL! URL cannot be empty!");
   if (!url.starts_with("https://")) co_return Conclude(false, "Invalid URL! URL must start with 'https://'");
 
-  const auto answer = The<Http>().Send({.url = url, .method = HttpRequest::Method::Head, .headers = {{"Accept", MediaType()}}});
+  const auto answer =
+      The<Http>().Send({.url = url, .method = HttpRequest::Method::Head, .headers = {{"Accept", MediaType()}}});
   co_await answer.Done();
   Judge(answer);
 }
@@ -35,7 +37,8 @@ Task DocumentUrl::Validate() {
 void DocumentUrl::Judge(const Future<HttpResponse>& answer) {
   if (answer.Failed()) return Conclude(false, "Invalid URL. Exception: " + answer.ErrorText());
   const HttpResponse& response = answer.Get();
-  if (response.mediaType != MediaType()) return Conclude(false, Format("Invalid URL! URL must return a {0} file!", kind));
+  if (response.mediaType != MediaType())
+    return Conclude(false, Format("Invalid URL! URL must return a {0} file!", kind));
   if (response.IsSuccess()) return Conclude(true, "Valid URL!");
   Conclude(false, Format("Invalid URL. Request responded with status code: {0}", StatusName(response.status)));
 }

@@ -22,7 +22,8 @@ Task Receive(Request request, std::string_view document, std::string& text, ILog
     co_return log.Warn(Format("{0} URL is invalid, using default text", document));
   }
   co_await request->Done();
-  if (request->Failed() || !request->Get().IsSuccess()) co_return log.Error(Format("{0} couldn't be fetched", document));
+  if (request->Failed() || !request->Get().IsSuccess())
+    co_return log.Error(Format("{0} couldn't be fetched", document));
   text = request->Get().body;
 }
 
@@ -79,10 +80,12 @@ void PrivacyPolicy::UseOfflineMode() {
   Logger().Info("Using Offline mode");
   PrivacyPolicyConfig& config = *Config();
   if (config.privacyPolicyText.empty()) {
-    config.privacyPolicyText = "WARNING: YOU ARE IN OFFLINE MODE AND\nNO PRIVACY POLICY TEXT FOUND IN CONFIG\nPLEASE ENTER PP TEXT";
+    config.privacyPolicyText =
+        "WARNING: YOU ARE IN OFFLINE MODE AND\nNO PRIVACY POLICY TEXT FOUND IN CONFIG\nPLEASE ENTER PP TEXT";
   }
   if (config.termsAndConditionsText.empty()) {
-    config.termsAndConditionsText = "WARNING: YOU ARE IN OFFLINE MODE AND\nNO TERMS AND CONDITIONS TEXT FOUND IN CONFIG\nPLEASE ENTER TC TEXT";
+    config.termsAndConditionsText =
+        "WARNING: YOU ARE IN OFFLINE MODE AND\nNO TERMS AND CONDITIONS TEXT FOUND IN CONFIG\nPLEASE ENTER TC TEXT";
   }
   _initResult(InitializationResult::Initialized);
 }

@@ -10,11 +10,13 @@ namespace {
 // Spells a core string from its vendor sections, with purposes 1 and 24 by consent and 2 by legitimate interest.
 std::string CoreString(std::string_view vendorBits) {
   const std::string zeros(22, '0');
-  std::string bits = "000010" + std::string(146, '1') + "1" + zeros + "1" + "01" + zeros + std::string(13, '1') + ReplaceAll(vendorBits, " ", "");
+  std::string bits = "000010" + std::string(146, '1') + "1" + zeros + "1" + "01" + zeros + std::string(13, '1') +
+                     ReplaceAll(vendorBits, " ", "");
   bits.resize((bits.size() + 5) / 6 * 6, '0');
   std::string text;
   for (std::size_t i = 0; i < bits.size(); i += 6) {
-    text += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"[std::stoi(bits.substr(i, 6), nullptr, 2)];
+    text +=
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"[std::stoi(bits.substr(i, 6), nullptr, 2)];
   }
   return text;
 }

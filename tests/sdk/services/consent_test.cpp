@@ -49,7 +49,7 @@ class ConsentTest : public DriverTest {
   }
 
   void TapLink(std::string_view id) {
-    Text& text = Named("Body").Get<Text>();
+    Text& text = Named("Paragraph").Get<Text>();
     const Rect rect = text.Owner().LocalRect();
     for (Vec2 point = rect.min; point.y < rect.max.y; point.y += 20) {
       for (point.x = rect.min.x; point.x < rect.max.x; point.x += 20) {
@@ -95,12 +95,12 @@ TEST_F(ConsentTest, TheLongWordingFollowsTheLanguageAndSurvivesABadTranslation) 
   texts["DataConsentCheck"]["de"] = "Ich bin {4}";
   Start();
   Play("until Ok\nexpect text Ok Confirm and play");
-  const std::string english = Named("Body").Get<Text>().PlainText();
+  const std::string english = Named("Paragraph").Get<Text>().PlainText();
   EXPECT_THAT(english, testing::StartsWith("Ortelia Games keeps your progress on this device.\n\nI am 16 or older"));
 
   Localization::Lingova::Instance()->ChangeLanguageByCode("de");
   Play("expect text Title Danke, dass du Quorbit spielst!");
-  EXPECT_EQ(Named("Body").Get<Text>().PlainText(), english);
+  EXPECT_EQ(Named("Paragraph").Get<Text>().PlainText(), english);
   EXPECT_THAT(log, Contains(HasSubstr("Format error in: Ich bin {4}")));
 }
 
