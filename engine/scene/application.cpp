@@ -9,6 +9,7 @@ namespace quorbit {
 void ApplicationConfig::Describe(Type<ApplicationConfig>& type) {
   type.Field("identifier", &ApplicationConfig::identifier)
       .Field("productName", &ApplicationConfig::productName)
+      .Field("companyName", &ApplicationConfig::companyName)
       .Field("scenes", &ApplicationConfig::scenes);
 }
 

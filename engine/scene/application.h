@@ -16,6 +16,7 @@ class ApplicationConfig : public Asset {
 
   std::string identifier;
   std::string productName;
+  std::string companyName;
   std::vector<std::string> scenes;  // By index. The game begins in the first.
 };
 

@@ -16,7 +16,8 @@ template <>
 class View<void> : public Component {
  public:
   // The asset can wire a button straight to an action: `onTap: root.Act(CloseAction)`.
-  static void Describe(Type<View>& type) { type.Handler("Act", &View::Act); }
+  // One that has no controller can open itself.
+  static void Describe(Type<View>& type) { type.Handler("Act", &View::Act).Handler("Open", &View::Open); }
 
   virtual void SetController(BasaltoCore::Controller<>& value);
   virtual void ResetView() = 0;

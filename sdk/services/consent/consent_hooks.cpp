@@ -1,8 +1,12 @@
 #include "sdk/services/consent/consent_hooks.h"
 
 #include "engine/serial/stored_types.h"
+#include "sdk/services/consent/data_consent_localized_view.h"
+#include "sdk/services/consent/detailed_consent_view.h"
 #include "sdk/services/consent/usercentrics_service.h"
 #include "sdk/services/privacy/privacy_policy.h"
+#include "sdk/services/privacy/privacy_policy_view.h"
+#include "sdk/services/privacy/version_text_manager.h"
 
 namespace quorbit::OrteliaGames {
 
@@ -12,6 +16,7 @@ using namespace PrivacyPolicyPopup;
 
 void RegisterConsentTypes(TypeRegistry& types) {
   types.Add<DataUsageConsentConfig, UsercentricsDataUsageConsentServiceConfig, PrivacyPolicyConfig>();
+  types.Add<DetailedConsentView, DataConsentLocalizedView, PrivacyPolicyView, PrivacyPolicyLinks, VersionTextManager>();
   The<StoredTypes>().Add<TemplateConsents>();
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/preferences.h"
 #include "engine/core/scheduler.h"
+#include "sdk/engagement/localization/lingova.h"
 #include "sdk/framework/managers/frame_task_manager.h"
 #include "sdk/framework/managers/main_thread_dispatcher.h"
 #include "sdk/services/consent/consent_prompt_view_base.h"
@@ -83,7 +84,7 @@ Event<>& DataUsageConsentManager::Unheard() {
 void DataUsageConsentManager::OnInitialize(ResultCallback setResult) {
   report = std::move(setResult);
   if (!lookup) PreInitialize();
-  localizationNeeded.Raise();
+  Localization::Lingova::Instance()->Initialize();
 
   auto& policy = PrivacyPolicyPopup::PrivacyPolicy::Instance();
   if (!policy.Ready()) {

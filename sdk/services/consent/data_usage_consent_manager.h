@@ -61,9 +61,6 @@ class DataUsageConsentManager
   static const std::optional<TcfConsents>& TcfMap() { return Instance().tcfMap; }
   static const std::optional<std::vector<std::uint64_t>>& AtpMap() { return Instance().atpMap; }
 
-  // Raised as the module starts, for the localisation, which lies in a layer above, to start in time for the popups.
-  static Event<>& LocalizationNeeded() { return Instance().localizationNeeded; }
-
   double UserResponseDuration() const override { return userResponseDuration; }
 
  protected:
@@ -101,7 +98,6 @@ class DataUsageConsentManager
   std::optional<std::vector<std::uint64_t>> atpMap;
 
   Event<> consentUpdated;
-  Event<> localizationNeeded;
   Event<> unheard;
 };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/reflection.h"
+#include "engine/net/http.h"
 
 namespace quorbit::OrteliaGames::PrivacyPolicyPopup {
 
@@ -19,28 +20,35 @@ class DocumentUrl {
   bool ShowErrorInfoBox() const { return !valid; }
   bool ShowSuccessInfoBox() const { return valid; }
 
+  // For whoever edits the configuration: asks the server whether the address leads to the right kind of document.
+  // The address must outlive the task.
+  Task Validate();
+  // The last step of that.
+  void Judge(const Future<HttpResponse>& answer);
+
   bool valid = false;
   std::string message = "Not Yet Validated!";
   MessageType type = MessageType::Error;
   std::string url;
 
  protected:
-  Task ValidateAs(std::string mediaType, std::string_view kind);
+  explicit DocumentUrl(std::string_view kind) : kind(kind) {}
 
  private:
-  void Refuse(std::string reason);
+  std::string MediaType() const { return Format("text/{0}", kind); }
+  void Conclude(bool isValid, std::string text);
+
+  std::string_view kind;
 };
 
-// Validate asks the server whether the address leads to the right kind of document. It is a check for whoever edits
-// the configuration; the address must outlive the task.
 class HtmlUrl : public DocumentUrl {
  public:
-  Task Validate() { return ValidateAs("text/html", "html"); }
+  HtmlUrl() : DocumentUrl("html") {}
 };
 
 class MarkdownUrl : public DocumentUrl {
  public:
-  Task Validate() { return ValidateAs("text/markdown", "markdown"); }
+  MarkdownUrl() : DocumentUrl("markdown") {}
 };
 
 }  // namespace quorbit::OrteliaGames::PrivacyPolicyPopup

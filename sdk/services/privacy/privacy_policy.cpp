@@ -1,8 +1,11 @@
 #include "sdk/services/privacy/privacy_policy.h"
 
 #include "engine/net/http.h"
+#include "engine/render/screen.h"
+#include "platform/browser.h"
 #include "sdk/framework/managers/frame_task_manager.h"
 #include "sdk/framework/managers/timeout_manager.h"
+#include "sdk/services/privacy/privacy_policy_view.h"
 
 namespace quorbit::OrteliaGames::PrivacyPolicyPopup {
 namespace {
@@ -41,7 +44,30 @@ void PrivacyPolicyConfig::Describe(Type<PrivacyPolicyConfig>& type) {
       .Field("_androidSystemBackButtonEnabled", &PrivacyPolicyConfig::_androidSystemBackButtonEnabled);
 }
 
-void PrivacyPolicyDebugger::InitializeOptionalParameters() {}
+void PrivacyPolicyDebugger::InitializeOptionalParameters() {
+  AddOptionalButton("DisplayPrivacyPolicy", &PrivacyPolicy::DisplayPrivacyPolicy);
+  AddOptionalButton("DisplayTermsAndConditions", &PrivacyPolicy::DisplayTermsAndConditions);
+}
+
+void PrivacyPolicy::DisplayPrivacyPolicy() { Display(PrivacyPolicyURL(), "Privacy Policy", PrivacyPolicyText()); }
+
+void PrivacyPolicy::DisplayTermsAndConditions() {
+  Display(TermsAndConditionsURL(), "Terms & Conditions", TermsAndConditionsText());
+}
+
+void PrivacyPolicy::Display(const std::string& url, std::string title, const std::string& text) {
+  if (Config()->Mode == RedirectMode::OpenWebpage) return The<IBrowser>().OpenUrl(url);
+  const Vec2 screen = The<Screen>().Size();
+  const TemplateRef& asset = screen.x > screen.y ? Config()->wideScreenAsset : Config()->portraitAsset;
+  auto& view = The<Resources>().Spawn(asset).Get<PrivacyPolicyView>();
+  Instance()._activeView = view;
+  view.SetTitle(std::move(title));
+  view.SetText(text);
+}
+
+void PrivacyPolicy::CloseActivePopup() {
+  if (const auto view = Instance()._activeView) view->Close();
+}
 
 void PrivacyPolicy::OnInitialize(ResultCallback setResult) {
   _initResult = std::move(setResult);
