@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/wiring.h"
+#include "engine/core/files.h"
 
 namespace quorbit {
 namespace {
@@ -31,9 +32,15 @@ WindowSize WindowSize::Parse(std::string_view text) {
   return size;
 }
 
+std::filesystem::path FindAssetFolder(const std::filesystem::path& name) {
+  return std::filesystem::is_directory(name) ? name : ProgramFolder() / name;
+}
+
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
   std::string dataFolder;
   std::string deviceFile;
+  std::string assetFolder;
+  std::string scene;
   std::string size = "540x960";
 
   CLI::App parser("Quorbit, a game of trick riddles.", "quorbit");
@@ -41,6 +48,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
       ->type_name("DIR");
   parser.add_option("--size", size, "The window's size (default: 540x960)")->type_name("WxH");
   parser.add_option("--device", deviceFile, "A YAML file that describes the phone to act as")->type_name("FILE");
+  parser.add_option("--assets", assetFolder)->group("");
+  parser.add_option("--scene", scene)->group("");
   parser.set_version_flag("--version", "Quorbit " + DefaultRuntimeOptions().version);
   try {
     parser.parse(argc, argv);
@@ -51,7 +60,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv) {
     throw Error("{0} (see --help)", error.what());
   }
   return CommandLine{dataFolder.empty() ? DefaultDataFolder() : std::filesystem::path(dataFolder), deviceFile,
-                     WindowSize::Parse(size)};
+                     WindowSize::Parse(size), assetFolder, scene};
 }
 
 }  // namespace quorbit

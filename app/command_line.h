@@ -15,6 +15,9 @@ struct WindowSize {
   int height = 960;
 };
 
+// What --assets means: that folder, or if there is none, the one of that name beside the program.
+std::filesystem::path FindAssetFolder(const std::filesystem::path& name);
+
 struct CommandLine {
   // Empty after answering --help or --version. Throws for a wrong option.
   static std::optional<CommandLine> Parse(int argc, char** argv);
@@ -22,6 +25,9 @@ struct CommandLine {
   std::filesystem::path dataFolder;
   std::filesystem::path deviceFile;
   WindowSize size;
+  // For tests, and left out of --help. Empty for the game's own.
+  std::filesystem::path assetFolder;
+  std::string scene;
 };
 
 }  // namespace quorbit

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/main_loop.h"
 #include "app/wiring.h"
+#include "engine/audio/mixer.h"
 #include "engine/render/display.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
@@ -13,6 +14,7 @@ namespace {
 void Play(const CommandLine& commandLine) {
   RuntimeOptions options = DefaultRuntimeOptions();
   options.dataFolder = commandLine.dataFolder;
+  if (!commandLine.assetFolder.empty()) options.assetFolder = FindAssetFolder(commandLine.assetFolder);
   Runtime runtime(options);
   RegisterContentTypes();
   ProvidePlatform(commandLine.deviceFile.empty() ? DeviceFile{} : DeviceFile::Load(commandLine.deviceFile));
@@ -20,7 +22,8 @@ void Play(const CommandLine& commandLine) {
 
   The<Screen>().windowPixels = {commandLine.size.width, commandLine.size.height};
   The<Display>().OpenWindow();
-  The<Application>().Launch();
+  The<Mixer>().OpenDevice();
+  The<Application>().Launch(commandLine.scene);
   RunMainLoop();
   The<Application>().Quit();
 }

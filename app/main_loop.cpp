@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/input/sdl_input.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/application.h"
@@ -22,6 +23,8 @@ double Now() { return The<Clock>().Uptime().TotalSeconds(); }
 
 void RunMainLoop() {
   const Application& application = The<Application>();
+  SdlInput input;
+  The<Display>().eventReceived.Subscribe(&input, &SdlInput::Translate);
   double lastFrame = Now();
   double lastChange = lastFrame;
   while (!application.IsQuitRequested()) {
@@ -29,11 +32,13 @@ void RunMainLoop() {
     The<Display>().PumpEvents(application.IsPaused() ? kPausedWait : isIdle ? kIdleWait : 0);
     if (application.IsPaused()) continue;
 
+    input.Update();
     const double now = Now();
     Runtime::Current().Step(now - std::exchange(lastFrame, now));
     if (The<Renderer>().DrawFrame()) lastChange = now;
     std::this_thread::sleep_for(std::chrono::duration<double>(now + kShortestFrame - Now()));
   }
+  The<Display>().eventReceived.UnsubscribeAll(&input);
 }
 
 }  // namespace quorbit

@@ -2,17 +2,21 @@
 
 #include "engine/audio/sound_effects.h"
 #include "engine/core/files.h"
+#include "engine/input/input_types.h"
 #include "engine/motion/motion_types.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_types.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
+#include "engine/ui/ui_types.h"
 #include "engine/video/video_player.h"
 #include "platform/deployment.h"
 #include "platform/local/local_vendors.h"
 #include "platform/local/local_advertising_id_client.h"
 #include "sdk/analytics/analytics_hooks.h"
+#include "platform/local/local_consent_layer.h"
 #include "sdk/framework/framework_hooks.h"
+#include "sdk/services/consent/consent_hooks.h"
 #include "sdk/services/services_hooks.h"
 
 namespace quorbit {
@@ -25,12 +29,16 @@ void RegisterContentTypes() {
   TypeRegistry& types = The<TypeRegistry>();
   RegisterSceneTypes(types);
   RegisterRenderTypes(types);
+  RegisterUiTypes(types);
+  RegisterInputTypes(types);
   RegisterMotionTypes(types);
   RegisterPhysicsTypes(types);
   RegisterAudioTypes(types);
   RegisterVideoTypes(types);
   types.Add<Deployment>();
+  types.Add<LocalConsentConfig, LocalConsentLayer>();
   OrteliaGames::RegisterFrameworkTypes(types);
+  OrteliaGames::RegisterConsentTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
   OrteliaGames::RegisterAnalyticsTypes(types);
 }
@@ -47,7 +55,9 @@ void ProvidePlatform(DeviceFile deviceFile) {
 
 void AddLoadHooks() {
   Application& application = The<Application>();
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &SoundControlClicks);
   OrteliaGames::AddFrameworkLoadHooks(application);
+  OrteliaGames::AddConsentLoadHooks(application);
   OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddAnalyticsLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);

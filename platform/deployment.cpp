@@ -5,6 +5,8 @@ namespace quorbit {
 void Deployment::Describe(Type<Deployment>& type) {
   type.Field("storePassPhrase", &Deployment::storePassPhrase);
   type.Field("timeServer", &Deployment::timeServer);
+  type.Field("engineRegulationLookupUrl", &Deployment::engineRegulationLookupUrl);
+  type.Field("googleRegulationLookupUrl", &Deployment::googleRegulationLookupUrl);
 }
 
 Deployment& Deployment::Current() { return *Handle(The<Resources>().Load<Deployment>("Config/deployment")); }

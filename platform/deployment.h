@@ -14,6 +14,8 @@ class Deployment : public Asset {
 
   std::string storePassPhrase;
   std::string timeServer;  // "host" or "host:port".
+  std::string engineRegulationLookupUrl;
+  std::string googleRegulationLookupUrl;
 };
 
 }  // namespace quorbit

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_effects.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/control.h"
 
 namespace quorbit {
 
@@ -27,5 +28,11 @@ Tween SoundTransition::Build() {
 void AudioConfig::Describe(Type<AudioConfig>& type) { type.Field("click", &AudioConfig::click); }
 
 void RegisterAudioTypes(TypeRegistry& types) { types.Add<AudioSource, SoundTransition, AudioConfig>(); }
+
+void SoundControlClicks() {
+  The<ControlEvents>().clicked.Subscribe([](Control&) {
+    if (const auto* config = The<Resources>().LoadConfig<AudioConfig>()) The<SoundEffects>().Play(config->click);
+  });
+}
 
 }  // namespace quorbit

@@ -68,6 +68,8 @@ std::string WriteJson(const Node& node) {
   return text;
 }
 
+std::string WriteIndentedJson(const Node& node) { return Json::parse(WriteJson(node)).dump(2); }
+
 void ReadJson(std::string_view text, ValueRef target) {
   NodeReader(NodeReader::Manner::Lenient).Read(ParseJson(text), target);
 }

@@ -11,6 +11,7 @@ namespace quorbit {
 
 Node ParseJson(std::string_view text);
 std::string WriteJson(const Node& node);
+std::string WriteIndentedJson(const Node& node);
 
 // JSON comes from servers and from older versions, so unknown keys are passed over, keys match in any case, and a
 // null leaves its field as it is. After a failure the target may be half filled.
@@ -26,6 +27,12 @@ T FromJson(std::string_view text) {
 template <class T>
 std::string ToJson(const T& value) {
   return WriteJson(ToNode(value));
+}
+
+// For logs.
+template <class T>
+std::string ToIndentedJson(const T& value) {
+  return WriteIndentedJson(ToNode(value));
 }
 
 }  // namespace quorbit

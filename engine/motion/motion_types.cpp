@@ -10,7 +10,8 @@ namespace quorbit {
 void RegisterMotionTypes(TypeRegistry& types) {
   types.Add<Animator, Spline, SplineNode, Tube>();
   types.Add<MoveTransition, ScaleTransition, TurnTransition, FadeTransition, TintTransition, ShakeTransition,
-            PunchTransition, ShowTransition, HideTransition, CallTransition, WaitTransition>();
+            PunchTransition, ShowTransition, HideTransition, EnableTransition, DisableTransition, SwapTransition,
+            CallTransition, WaitTransition>();
   AddTransitionSyntax(The<SceneSyntax>());
 }
 

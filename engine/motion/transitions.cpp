@@ -1,5 +1,7 @@
 #include "engine/motion/transitions.h"
 
+#include "engine/ui/control.h"
+
 namespace quorbit {
 
 void TimedTransition::Describe(Type<TimedTransition>& type) {
@@ -78,6 +80,51 @@ void PunchTransition::Describe(Type<PunchTransition>& type) {
   type.Base<TimedTransition>()
       .Field("target", &PunchTransition::target, Verb{"punch"})
       .Field("by", &PunchTransition::by);
+}
+
+void SwapTransition::Describe(Type<SwapTransition>& type) {
+  type.Base<Transition>().Field("target", &SwapTransition::target, Verb{"swap"}).Field("to", &SwapTransition::to);
+}
+
+Tween SwapTransition::Build() {
+  return Instantly([this] {
+    if (target) target->art = to;
+  });
+}
+
+Tween SwitchTransition::Build() {
+  return Instantly([this] {
+    for (const Handle<SceneObject>& target : targets) {
+      if (target) Switch(*target);
+    }
+  });
+}
+
+void ShowTransition::Describe(Type<ShowTransition>& type) {
+  type.Base<Transition>().Field("targets", &ShowTransition::targets, Verb{"show"});
+}
+
+void HideTransition::Describe(Type<HideTransition>& type) {
+  type.Base<Transition>().Field("targets", &HideTransition::targets, Verb{"hide"});
+}
+
+void EnableTransition::Describe(Type<EnableTransition>& type) {
+  type.Base<Transition>().Field("targets", &EnableTransition::targets, Verb{"enable"});
+}
+
+void DisableTransition::Describe(Type<DisableTransition>& type) {
+  type.Base<Transition>().Field("targets", &DisableTransition::targets, Verb{"disable"});
+}
+
+void EnableTransition::Switch(SceneObject& object) {
+  for (Control* control : object.FindAll<Control>()) {
+    control->SetInteractable(true);
+    control->SetEnabled(true);
+  }
+}
+
+void DisableTransition::Switch(SceneObject& object) {
+  for (Control* control : object.FindAll<Control>()) control->SetEnabled(false);
 }
 
 void CallTransition::Describe(Type<CallTransition>& type) {

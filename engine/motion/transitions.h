@@ -5,6 +5,7 @@
 
 #include "engine/motion/transition.h"
 #include "engine/motion/tweens.h"
+#include "engine/render/image.h"
 
 // The vocabulary of authored animation. The comment above each class is its short form.
 namespace quorbit {
@@ -130,28 +131,62 @@ class PunchTransition : public TimedTransition {
   Vec2 by{0.25f};
 };
 
-// {show: Ghost}, {hide: [Lid, Label]}
-template <bool kActive>
-class ActivateTransition : public Transition {
+// {swap: Face, to: grinning-face}
+class SwapTransition : public Transition {
  public:
-  static void Describe(Type<ActivateTransition>& type) {
-    type.template Base<Transition>().Field("targets", &ActivateTransition::targets, Verb{kActive ? "show" : "hide"});
-  }
+  static void Describe(Type<SwapTransition>& type);
 
  private:
-  Tween Build() override {
-    return Instantly([this] {
-      for (const Handle<SceneObject>& target : targets) {
-        if (target) target->SetActive(kActive);
-      }
-    });
-  }
+  Tween Build() override;
+
+  Handle<Image> target;
+  PictureRef to;
+};
+
+// A step that does one thing to each of some objects, in no time.
+class SwitchTransition : public Transition {
+ protected:
+  Tween Build() final;
+  virtual void Switch(SceneObject& object) = 0;
 
   std::vector<Handle<SceneObject>> targets;
 };
 
-class ShowTransition : public ActivateTransition<true> {};
-class HideTransition : public ActivateTransition<false> {};
+// {show: Ghost}
+class ShowTransition : public SwitchTransition {
+ public:
+  static void Describe(Type<ShowTransition>& type);
+
+ private:
+  void Switch(SceneObject& object) override { object.SetActive(true); }
+};
+
+// {hide: [Lid, Label]}
+class HideTransition : public SwitchTransition {
+ public:
+  static void Describe(Type<HideTransition>& type);
+
+ private:
+  void Switch(SceneObject& object) override { object.SetActive(false); }
+};
+
+// {enable: Key}: the player may now tap or drag it.
+class EnableTransition : public SwitchTransition {
+ public:
+  static void Describe(Type<EnableTransition>& type);
+
+ private:
+  void Switch(SceneObject& object) override;
+};
+
+// {disable: Cloud}. A drag that is under way ends.
+class DisableTransition : public SwitchTransition {
+ public:
+  static void Describe(Type<DisableTransition>& type);
+
+ private:
+  void Switch(SceneObject& object) override;
+};
 
 // {call: root.NextStep}
 class CallTransition : public Transition {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/draggable.h"
 #include "engine/physics/contact_calls.h"
 #include "engine/physics/simulation.h"
 
@@ -23,8 +24,15 @@ bool Overlap(const std::vector<ConvexShape>& these, const std::vector<ConvexShap
   });
 }
 
+bool IsBeingDragged(const SceneObject& object) {
+  const auto* draggable = object.FindInParents<Draggable>();
+  return draggable && draggable->IsDragging();
+}
+
 // Whether it gets from place to place by passing through what lies between. What code merely puts somewhere does not.
-bool Travels(const Placed& placed) { return placed.body && placed.body->motion == Rigidbody::Motion::Dynamic; }
+bool Travels(const Placed& placed) {
+  return placed.body && (placed.body->motion == Rigidbody::Motion::Dynamic || IsBeingDragged(placed.collider->Owner()));
+}
 
 template <class Handler, class Call>
 void Tell(Handle<Collider> collider, Call call) {

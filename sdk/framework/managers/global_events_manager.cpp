@@ -1,5 +1,6 @@
 #include "sdk/framework/managers/global_events_manager.h"
 
+#include "engine/input/input.h"
 #include "sdk/framework/logging/log_manager.h"
 #include "sdk/framework/managers/pause_state_manager.h"
 
@@ -37,6 +38,7 @@ Event<const std::string&>& GlobalEventsManager::OnSystemBackButtonClickedOnAndro
 
 void GlobalEventsManager::OnCreate() {
   PauseStateManager::Paused().Subscribe(this, &GlobalEventsManager::OnPausedStateChanged);
+  The<Input>().backPressed.Subscribe(this, &GlobalEventsManager::OnBackKey);
 }
 
 void GlobalEventsManager::OnApplicationQuit() {

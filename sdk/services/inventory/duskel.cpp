@@ -26,7 +26,7 @@ void InventoryPayload::Describe(Type<InventoryPayload>& type) { type.Field("item
 
 void DuskelDebugger::InitializeOptionalParameters() {
   for (const ItemEntry& entry : Duskel::GetEntries()) {
-    AddOptionalView<int>(entry.item->Id(), [id = entry.item->Id()] { return Duskel::GetOwnedQuantity(id); });
+    AddOptionalView<int>(entry.item->ItemId(), [id = entry.item->ItemId()] { return Duskel::GetOwnedQuantity(id); });
   }
   AddOptionalButton("RefreshOptionalContainer", [this] { ExpandOptions(); });
 }
@@ -77,7 +77,7 @@ void Duskel::AddItem(std::string_view itemId, int quantity) {
     entry->quantity = capacity > 0 ? std::clamp(sum, 0, capacity) : sum;
   } else {
     if (capacity > 0) quantity = std::min(quantity, capacity);
-    Instance().inventory[item->Id()] = {quantity, item};
+    Instance().inventory[item->ItemId()] = {quantity, item};
   }
   Announce(ItemAdded(), itemId, quantity);
 }

@@ -22,7 +22,7 @@ void DuskelConfig::Describe(Type<DuskelConfig>& type) {
 
 void DuskelConfig::CheckContent() const {
   for (const auto& [id, item] : itemDatabase) {
-    if (!item || item->Id() != id) throw Error("expected the item listed as \"{0}\" to have that id", id);
+    if (!item || item->ItemId() != id) throw Error("expected the item listed as \"{0}\" to have that id", id);
   }
 }
 

@@ -15,7 +15,7 @@ class Item : public Asset {
   static void Describe(Type<Item>& type);
   static std::unique_ptr<Item> Create(std::string id, std::string title, int maxQuantity);
 
-  const std::string& Id() const { return id; }
+  const std::string& ItemId() const { return id; }
   const std::string& Title() const { return title; }
   // 0 or below means that there is no limit.
   virtual int MaxQuantity() const { return maxQuantity; }

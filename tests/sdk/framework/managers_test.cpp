@@ -6,12 +6,12 @@
 #include "sdk/framework/managers/main_thread_dispatcher.h"
 #include "sdk/framework/managers/timeout_manager.h"
 #include "sdk/framework/utilities/number_animator.h"
-#include "tests/support/runtime_test.h"
+#include "tests/support/driver_test.h"
 
 namespace quorbit::OrteliaGames {
 namespace {
 
-using ManagersTest = RuntimeTest;
+using ManagersTest = DriverTest;
 
 struct Stopwatch {
   void Note() { times.push_back(static_cast<int>(std::lround(The<Clock>().RealTime()))); }
@@ -80,6 +80,17 @@ TEST_F(ManagersTest, LeavingReturningAndQuittingEachSaveOnce) {
   EXPECT_EQ(saves, 2);
   application.Quit();
   EXPECT_EQ(saves, 3);
+}
+
+TEST_F(ManagersTest, OnePressOfTheBackKeyNamesOneScreenToEveryListener) {
+  GlobalEventsManager::Inject();
+  GlobalEventsManager::SetActiveUI("Shop");
+  std::vector<std::string> heard;
+  auto& back = GlobalEventsManager::OnSystemBackButtonClickedOnAndroid();
+  back.Subscribe([](const std::string&) { GlobalEventsManager::SetActiveUI("Map"); });
+  back.Subscribe([&](const std::string& screen) { heard.push_back(screen); });
+  Play("back\nback");
+  EXPECT_THAT(heard, ElementsAre("Shop", "Map"));
 }
 
 TEST_F(ManagersTest, ASceneSingletonIsFoundOrMadeOnceAndNeverAgain) {

@@ -1,8 +1,9 @@
+#include "engine/ui/pointer_router.h"
 #include "sdk/framework/events/subject.h"
 #include "sdk/framework/popups/animated_view.h"
 #include "sdk/framework/popups/basalto.h"
 #include "sdk/framework/popups/lerp_view.h"
-#include "tests/support/runtime_test.h"
+#include "tests/support/driver_test.h"
 
 namespace quorbit::OrteliaGames {
 namespace {
@@ -38,7 +39,7 @@ class NoteController : public Controller<NoteView, NoteModel> {
 
 class LostController : public NoteController {};
 
-class PopupTest : public RuntimeTest {
+class PopupTest : public DriverTest {
  protected:
   PopupTest() {
     The<TypeRegistry>().Add<NoteView, NoteController>();
@@ -48,8 +49,8 @@ NoteController: {view: self}
 NoteView: {contentRoot: Card, backgroundBlocker: Dim, foregroundBlocker: Cover}
 children:
   Dim: {active: false}
-  Card: {size: 800}
-  Cover: {active: false}
+  Card: {size: 800, children: {Done: {size: 300, Panel: , onTap: root.Act(CloseAction)}}}
+  Cover: {active: false, anchor: fill, TouchArea: }
 )yaml");
     canvas = Spawn("{tag: TopCanvas, Canvas: }");
   }
@@ -82,13 +83,13 @@ TEST_F(PopupTest, APopupMountsHiddenOpensOverHalfASecondAndUnmountsItselfFromAnA
   Step(29);
   EXPECT_NEAR(root.FindChild("Card")->scale.x, 28 / 30.0, 1e-4);
   EXPECT_TRUE(view.IsAnimating && root.FindChild("Cover")->IsActive());
+  EXPECT_EQ(ObjectAt(root.WorldPosition()), root.FindChild("Cover"));
   Step();
   EXPECT_EQ(root.FindChild("Card")->scale, Vec2(1));
   EXPECT_TRUE(view.IsOpen && root.FindChild("Dim")->IsActive() && !root.FindChild("Cover")->IsActive());
 
   EXPECT_EQ(ErrorFrom([&] { note->InvokeAction("PlayAction"); }), "PlayAction is not registered.");
-  note->InvokeAction("CloseAction");
-  Step();
+  Play("tap Done");
   EXPECT_FALSE(note);
   EXPECT_FALSE(Basalto::Instance()->IsAny());
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ordered_map.h"
+#include "sdk/framework/namespaces.h"
+
+namespace quorbit::OrteliaGames::DataUsageConsent {
+
+// Both are stored as numbers.
+enum class UserResponse { Unknown, Yes, No };
+enum class Area { Safe, EuropeEconomicArea, California };
+
+// Whether each consent template is granted, by its id.
+using TemplateConsents = OrderedMap<std::string, bool>;
+
+}  // namespace quorbit::OrteliaGames::DataUsageConsent

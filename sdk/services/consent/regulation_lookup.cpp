@@ -1,0 +1,70 @@
+#include "sdk/services/consent/regulation_lookup.h"
+
+#include "engine/net/http.h"
+#include "platform/deployment.h"
+#include "platform/regulation_source.h"
+#include "sdk/services/consent/data_usage_consent_manager.h"
+
+namespace quorbit::OrteliaGames::DataUsageConsent {
+
+void EEAInfo::Describe(Type<EEAInfo>& type) {
+  type.Field("is_request_in_eea_or_unknown", &EEAInfo::is_request_in_eea_or_unknown);
+}
+
+void EngineGDPRInfo::Describe(Type<EngineGDPRInfo>& type) {
+  type.Field("identifier", &EngineGDPRInfo::identifier)
+      .Field("country", &EngineGDPRInfo::country)
+      .Field("region", &EngineGDPRInfo::region)
+      .Field("ageGateLimit", &EngineGDPRInfo::ageGateLimit);
+}
+
+namespace RegulationLookupService {
+
+Future<Area> RegulationLookup::GetResultAsync() {
+  const Promise<Area> answer;
+  if (Result) {
+    answer.Resolve(*Result);
+  } else {
+    StartTask(LookUp(answer));
+  }
+  return answer.GetFuture();
+}
+
+Task RegulationLookup::LookUp(Promise<Area> answer) {
+  try {
+    if (RawData.empty()) co_await DownloadRawData();
+    ParseRawData();
+    Result = EvaluateData();
+  } catch (const std::exception&) {
+    DataUsageConsentManager::Instance().Logger().Error("Error while fetching data regulation", std::current_exception());
+    Result = Area::Safe;
+  }
+  answer.Resolve(*Result);
+}
+
+Task RegulationLookup::DownloadRawData() {
+  if (URL().empty()) {
+    RawData = co_await The<IRegulationSource>().Fetch();
+    co_return;
+  }
+  const HttpResponse response = co_await The<Http>().Get(URL());
+  if (!response.IsSuccess()) throw Error("the lookup answered with status {0}", response.status);
+  RawData = response.body;
+}
+
+std::string GoogleRegulationLookupService::URL() const { return Deployment::Current().googleRegulationLookupUrl; }
+
+Area GoogleRegulationLookupService::EvaluateData() const {
+  return ParsedData && ParsedData->is_request_in_eea_or_unknown ? Area::EuropeEconomicArea : Area::Safe;
+}
+
+std::string EngineRegulationLookupService::URL() const { return Deployment::Current().engineRegulationLookupUrl; }
+
+Area EngineRegulationLookupService::EvaluateData() const {
+  if (!ParsedData) return Area::Safe;
+  if (ParsedData->identifier == "gdpr") return Area::EuropeEconomicArea;
+  return ParsedData->identifier == "ccpa" ? Area::California : Area::Safe;
+}
+
+}  // namespace RegulationLookupService
+}  // namespace quorbit::OrteliaGames::DataUsageConsent
