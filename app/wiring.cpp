@@ -8,13 +8,15 @@
 #include "engine/render/render_types.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
+#include "engine/text/text_types.h"
 #include "engine/ui/ui_types.h"
 #include "engine/video/video_player.h"
 #include "platform/deployment.h"
-#include "platform/local/local_vendors.h"
 #include "platform/local/local_advertising_id_client.h"
-#include "sdk/analytics/analytics_hooks.h"
 #include "platform/local/local_consent_layer.h"
+#include "platform/local/local_vendors.h"
+#include "sdk/analytics/analytics_hooks.h"
+#include "sdk/engagement/localization/lingova.h"
 #include "sdk/framework/framework_hooks.h"
 #include "sdk/services/consent/consent_hooks.h"
 #include "sdk/services/services_hooks.h"
@@ -29,6 +31,7 @@ void RegisterContentTypes() {
   TypeRegistry& types = The<TypeRegistry>();
   RegisterSceneTypes(types);
   RegisterRenderTypes(types);
+  RegisterTextTypes(types);
   RegisterUiTypes(types);
   RegisterInputTypes(types);
   RegisterMotionTypes(types);
@@ -41,6 +44,7 @@ void RegisterContentTypes() {
   OrteliaGames::RegisterConsentTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
   OrteliaGames::RegisterAnalyticsTypes(types);
+  OrteliaGames::Localization::RegisterLocalizationTypes(types);
 }
 
 void ProvidePlatform(DeviceFile deviceFile) {
@@ -60,6 +64,7 @@ void AddLoadHooks() {
   OrteliaGames::AddConsentLoadHooks(application);
   OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddAnalyticsLoadHooks(application);
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
   OrteliaGames::AddTelemetryLoadHook(application);
 }
 

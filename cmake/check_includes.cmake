@@ -5,10 +5,10 @@ foreach(file IN LISTS FILES)
   file(STRINGS ${file} lines REGEX "^#include \"")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
-    # A nested layer is listed after the one that holds it, so the last match is the right one.
+    # Layers can be nested: the innermost owns the header.
     set(owner "")
     foreach(layer IN LISTS LAYERS)
-      if(header MATCHES "^${layer}/")
+      if(header MATCHES "^${layer}/" AND layer STRGREATER owner)
         set(owner ${layer})
       endif()
     endforeach()

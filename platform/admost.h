@@ -37,9 +37,11 @@ class IAdmostSdk {
  public:
   virtual ~IAdmostSdk() = default;
 
-  virtual void Start(const AdmostConfiguration& configuration, std::function<void(bool success, std::string error)> done) = 0;
+  virtual void Start(const AdmostConfiguration& configuration,
+                     std::function<void(bool success, std::string error)> done) = 0;
   virtual void SetAdjustUserId(const std::string& id) = 0;
-  virtual void TrackAdmobMediationRevenue(AdmostAdFormat format, double revenue, const std::string& placementId, const std::string& adUnitId) = 0;
+  virtual void TrackAdmobMediationRevenue(AdmostAdFormat format, double revenue, const std::string& placementId,
+                                          const std::string& adUnitId) = 0;
 
   // Remote settings. Each answers its fallback until the SDK has started, and for a value that is missing or of
   // another type.

@@ -20,7 +20,8 @@ class IEngineServices {
 
   // Its analytics. A standard event has values of its own, beside the caller's data.
   virtual void CustomEvent(const std::string& eventName, const EventParameters& parameters) = 0;
-  virtual void StandardEvent(const std::string& eventName, const EventParameters& values, const EventParameters& eventData) = 0;
+  virtual void StandardEvent(const std::string& eventName, const EventParameters& values,
+                             const EventParameters& eventData) = 0;
 };
 
 }  // namespace quorbit

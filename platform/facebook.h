@@ -18,7 +18,8 @@ class IFacebookSdk {
   virtual void Init(std::function<void()> done) = 0;
   virtual void ActivateApp() = 0;
   virtual void SetAdvertiserTrackingEnabled(bool enabled) = 0;
-  virtual void LogAppEvent(const std::string& eventName, std::optional<float> valueToSum, const EventParameters& parameters) = 0;
+  virtual void LogAppEvent(const std::string& eventName, std::optional<float> valueToSum,
+                           const EventParameters& parameters) = 0;
   virtual std::string AppId() const = 0;
 };
 

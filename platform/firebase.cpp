@@ -12,7 +12,9 @@ T Reading(const std::string& text) {
 
 }  // namespace
 
-bool RemoteValue::BooleanValue() const { return StringValue == "1" || (StringValue != "0" && Reading<bool>(StringValue)); }
+bool RemoteValue::BooleanValue() const {
+  return StringValue == "1" || (StringValue != "0" && Reading<bool>(StringValue));
+}
 std::int64_t RemoteValue::LongValue() const { return Reading<std::int64_t>(StringValue); }
 double RemoteValue::DoubleValue() const { return Reading<double>(StringValue); }
 

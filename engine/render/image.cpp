@@ -5,10 +5,8 @@
 namespace quorbit {
 namespace {
 
-// While an image changes size, it makes do with a few rasters to each doubling.
-constexpr float kRastersPerDoubling = 2;
-// Turning an image leaves rounding errors in its size. They are smaller than this many pixels.
-constexpr float kSizeNoise = 0.002f;
+// Keeps a division by the width of absent borders finite.
+constexpr float kThinnestBorder = 0.002f;
 // The side of the raster that touches are tested against.
 constexpr float kProbeSide = 128;
 
@@ -35,18 +33,6 @@ std::vector<Region> FilledRegions(const Rect& rect, Fill fill, float amount) {
   return {Region{firstHalf}, Region{secondHalf, behindHand}};
 }
 
-Rect OnWholePixels(const Rect& rect, const Affine& toPixels) {
-  const auto fromPixels = toPixels.Inverse();
-  if (!fromPixels || toPixels.x.y != 0 || toPixels.y.x != 0) return rect;
-  const auto snap = [&](Vec2 point) { return fromPixels->Point(glm::floor(toPixels.Point(point) + 0.5f)); };
-  const Rect snapped{snap(rect.min), snap(rect.max)};
-  return snapped.IsEmpty() ? rect : snapped;
-}
-
-float RoundUpToBucket(float pixels) {
-  return std::exp2(std::ceil(std::log2(std::max(pixels, 1.0f)) * kRastersPerDoubling) / kRastersPerDoubling);
-}
-
 }  // namespace
 
 void Image::Describe(Type<Image>& type) {
@@ -59,19 +45,6 @@ void Image::Describe(Type<Image>& type) {
       .Field("fillAmount", &Image::fillAmount)
       .Field("alphaThreshold", &Image::alphaThreshold)
       .Handler("SetFillAmount", &Image::SetFillAmount);
-}
-
-void Image::Motion::Track(const Affine& toPixels, const Rect& shown) {
-  const std::int64_t now = The<Clock>().Frame();
-  if (frame != now) {
-    const bool followsOn = frame == now - 1;
-    const Vec2 growth = toPixels.Scale() * shown.Size() - placement.Scale() * rect.Size();
-    moving = followsOn && (toPixels != placement || shown != rect);
-    resizing = followsOn && glm::length(growth) > kSizeNoise;
-  }
-  frame = now;
-  placement = toPixels;
-  rect = shown;
 }
 
 Vec2 Image::SourceSize() const {
@@ -92,7 +65,7 @@ Image::Grid Image::GridOver(const Rect& rect) const {
   const Vec2 low(slice.left, slice.bottom);
   const Vec2 high(slice.right, slice.top);
   // Borders that do not fit give way together.
-  const Vec2 scale = glm::min(Vec2(sliceScale), rect.Size() / glm::max(low + high, kSizeNoise));
+  const Vec2 scale = glm::min(Vec2(sliceScale), rect.Size() / glm::max(low + high, kThinnestBorder));
   return {{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max},
           {Vec2(0), low / source, 1.0f - high / source, Vec2(1)}};
 }
@@ -100,7 +73,7 @@ Image::Grid Image::GridOver(const Rect& rect) const {
 std::shared_ptr<const Texture> Image::TextureFor(const Rect& rect, Vec2 pixelsPerUnit) const {
   if (texture || !art) return texture;
   Vec2 pixels = (IsSliced() ? SourceSize() * sliceScale : rect.Size()) * pixelsPerUnit;
-  if (motion.resizing) pixels = {RoundUpToBucket(pixels.x), RoundUpToBucket(pixels.y)};
+  if (motion.resizing) pixels = {DrawMotion::RoundUpToBucket(pixels.x), DrawMotion::RoundUpToBucket(pixels.y)};
   return The<Pictures>().Rasterize(art, pixels);
 }
 
@@ -110,8 +83,7 @@ void Image::Draw(Painter& painter) {
   if (fillAmount <= 0 || painter.Area().IsEmpty() || !painter.IsVisible(painter.Area())) return;
   Rect rect = FitInto(painter.Area());
   motion.Track(toPixels, rect);
-  // At rest it is sharpest on whole pixels, but in motion it would jerk from one to the next.
-  if (!motion.moving) rect = OnWholePixels(rect, toPixels);
+  if (const Rect settled{motion.Settle(rect.min), motion.Settle(rect.max)}; !settled.IsEmpty()) rect = settled;
 
   const auto source = TextureFor(rect, toPixels.Scale());
   if (IsSliced() || fillAmount < 1) {

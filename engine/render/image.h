@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_motion.h"
 #include "engine/render/graphic.h"
 #include "engine/render/pictures.h"
 
@@ -39,17 +40,6 @@ class Image : public Graphic {
   float alphaThreshold = 0;
 
  private:
-  // Tells how an image has changed since the frame before.
-  struct Motion {
-    void Track(const Affine& toPixels, const Rect& shown);
-
-    std::optional<std::int64_t> frame;
-    Affine placement;
-    Rect rect;
-    bool moving = false;
-    bool resizing = false;
-  };
-
   // Where the lines between the nine slices fall: on the object, and as fractions of the picture.
   struct Grid {
     std::array<Vec2, 4> positions;
@@ -63,7 +53,7 @@ class Image : public Graphic {
   std::shared_ptr<const Texture> TextureFor(const Rect& rect, Vec2 pixelsPerUnit) const;
   void DrawPieces(Painter& painter, const std::shared_ptr<const Texture>& source, const Rect& rect) const;
 
-  Motion motion;
+  DrawMotion motion;
 };
 
 }  // namespace quorbit

@@ -1,18 +1,13 @@
 #include "engine/ui/button.h"
 
 namespace quorbit {
-namespace {
-
-constexpr float kDimmedAlpha = 0.5f;
-
-}  // namespace
 
 void Button::Describe(Type<Button>& type) {
   type.Base<Control>()
       .Field("onTap", &Button::onTap, Shorthand{})
       .Field("face", &Button::face)
       .Field("sink", &Button::sink)
-      .Field("dimmed", &Button::dimmed)
+      .Field("veil", &Button::veil)
       .Handler("Click", &Button::Click);
 }
 
@@ -37,7 +32,7 @@ void Button::Show() {
   // By differences, so that it does not fight whatever else moves the face.
   const float depth = IsPressed() ? sink : 0;
   if (face) face->position.y -= depth - std::exchange(sunk, depth);
-  if (dimmed) dimmed->alpha = interactable ? 1 : kDimmedAlpha;
+  if (veil) veil->SetActive(!interactable);
 }
 
 }  // namespace quorbit

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/canvas.h"
 #include "engine/ui/control.h"
 
 namespace quorbit {
@@ -21,7 +20,7 @@ class Button : public Control, public IPressHandler {
   Signal<> onTap;
   Handle<SceneObject> face;  // Sinks by `sink` while it is pressed.
   float sink = 12;
-  Handle<CanvasGroup> dimmed;  // Fades while `interactable` is false.
+  Handle<SceneObject> veil;  // Shown while `interactable` is false.
 
  protected:
   virtual void OnClick() { onTap.Raise(); }

@@ -46,7 +46,9 @@ class BitWriter {
     }
   }
 
-  std::string ToBase64Url() const { return ReplaceAll(ReplaceAll(ReplaceAll(ToBase64(bytes), "+", "-"), "/", "_"), "=", ""); }
+  std::string ToBase64Url() const {
+    return ReplaceAll(ReplaceAll(ReplaceAll(ToBase64(bytes), "+", "-"), "/", "_"), "=", "");
+  }
 
  private:
   std::string bytes;

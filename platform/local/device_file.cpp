@@ -34,7 +34,8 @@ void AdUnitBehaviour::Describe(Type<AdUnitBehaviour>& type) {
 }
 
 void DeviceFile::Describe(Type<DeviceFile>& type) {
-  type.Field("device", &DeviceFile::device).Field("launchUrl", &DeviceFile::launchUrl)
+  type.Field("device", &DeviceFile::device)
+      .Field("launchUrl", &DeviceFile::launchUrl)
       .Field("subdivision", &DeviceFile::subdivision)
       .Field("reachability", &DeviceFile::reachability)
       .Field("advertisingId", &DeviceFile::advertisingId)

@@ -54,7 +54,7 @@ struct DeviceFile {
   AdUnitBehaviour AdUnit(const std::string& id) const;
 
   Device device;
-  std::string launchUrl;  // The deep link that opened the application.
+  std::string launchUrl;    // The deep link that opened the application.
   std::string subdivision;  // Where in its region the device is: "CA" for California.
   Connection reachability = Connection::Wifi;
   std::string advertisingId = "5d1c7a90-3be4-4f62-9a08-c41e6b27d3f5";

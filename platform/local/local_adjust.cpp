@@ -13,11 +13,14 @@ std::string Setting(const std::string& key, const std::string& fallback) {
 std::string Adid() { return "adid-" + The<Device>().deviceId; }
 
 AdjustAttribution Attribution() {
-  return {.network = Setting("network", "Organic"), .trackerName = Setting("trackerName", "Organic"), .trackerToken = Setting("trackerToken", "organic")};
+  return {.network = Setting("network", "Organic"),
+          .trackerName = Setting("trackerName", "Organic"),
+          .trackerToken = Setting("trackerToken", "organic")};
 }
 
 void Report(const AdjustConfig::OutcomeCallback& callback, bool ok, std::string eventToken = {}) {
-  if (callback) callback({ok ? "Tracked" : "Refused", The<Clock>().UtcNow().ToText("o"), Adid(), std::move(eventToken)});
+  if (callback)
+    callback({ok ? "Tracked" : "Refused", The<Clock>().UtcNow().ToText("o"), Adid(), std::move(eventToken)});
 }
 
 }  // namespace
@@ -54,12 +57,17 @@ void LocalAdjust::TrackEvent(const AdjustEvent& event) {
     details["currency"] = event.currency;
   }
   Record(event.token, details);
-  Answer([this, token = event.token](bool ok) { Report(ok ? config.onEventSuccess : config.onEventFailure, ok, token); });
+  Answer(
+      [this, token = event.token](bool ok) { Report(ok ? config.onEventSuccess : config.onEventFailure, ok, token); });
 }
 
 void LocalAdjust::TrackAdRevenue(const AdjustAdRevenue& revenue) {
-  Record("adRevenue", {{"source", revenue.source}, {"revenue", revenue.revenue}, {"currency", revenue.currency},
-                       {"network", revenue.network}, {"unit", revenue.unit}, {"placement", revenue.placement}});
+  Record("adRevenue", {{"source", revenue.source},
+                       {"revenue", revenue.revenue},
+                       {"currency", revenue.currency},
+                       {"network", revenue.network},
+                       {"unit", revenue.unit},
+                       {"placement", revenue.placement}});
 }
 
 void LocalAdjust::TrackThirdPartySharing(const AdjustThirdPartySharing& sharing) {

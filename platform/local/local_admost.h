@@ -12,8 +12,10 @@ class LocalAdmost : public IAdmostSdk, LocalVendor {
 
   void Start(const AdmostConfiguration& configuration, std::function<void(bool, std::string)> done) override;
   void SetAdjustUserId(const std::string& id) override { Record("setAdjustUserId", {{"id", id}}); }
-  void TrackAdmobMediationRevenue(AdmostAdFormat format, double revenue, const std::string& placementId, const std::string& adUnitId) override {
-    Record("admobRevenue", {{"format", ToText(format)}, {"revenue", revenue}, {"placement", placementId}, {"unit", adUnitId}});
+  void TrackAdmobMediationRevenue(AdmostAdFormat format, double revenue, const std::string& placementId,
+                                  const std::string& adUnitId) override {
+    Record("admobRevenue",
+           {{"format", ToText(format)}, {"revenue", revenue}, {"placement", placementId}, {"unit", adUnitId}});
   }
 
   bool GetBoolean(const std::string& key, bool fallback) const override { return Get(key, fallback); }

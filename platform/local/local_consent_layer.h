@@ -11,7 +11,8 @@ class LocalConsentLayer : public Component {
     type.Handler("AcceptAll", &LocalConsentLayer::AcceptAll).Handler("DenyAll", &LocalConsentLayer::DenyAll);
   }
 
-  static void Open(const TemplateRef& layer, const IUsercentricsSdk::BannerSettings&, std::function<void()> onDismissed) {
+  static void Open(const TemplateRef& layer, const IUsercentricsSdk::BannerSettings&,
+                   std::function<void()> onDismissed) {
     The<Resources>().Spawn(layer).Get<LocalConsentLayer>().onDismissed = std::move(onDismissed);
   }
 

@@ -29,7 +29,8 @@ class LocalEngineServices : public IEngineServices, LocalVendor {
     RecordNode(eventName, parameters.IsPresent() ? ToNode(parameters.Entries()) : Node());
   }
 
-  void StandardEvent(const std::string& eventName, const EventParameters& values, const EventParameters& eventData) override {
+  void StandardEvent(const std::string& eventName, const EventParameters& values,
+                     const EventParameters& eventData) override {
     Details details = values.Entries();
     for (const auto& [key, value] : eventData) details[key] = value;
     Record(eventName, details);

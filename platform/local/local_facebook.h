@@ -23,7 +23,8 @@ class LocalFacebook : public IFacebookSdk, LocalVendor {
   void SetAdvertiserTrackingEnabled(bool enabled) override { Record("setAdvertiserTracking", {{"enabled", enabled}}); }
   std::string AppId() const override { return "quorbit-local"; }
 
-  void LogAppEvent(const std::string& eventName, std::optional<float> valueToSum, const EventParameters& parameters) override {
+  void LogAppEvent(const std::string& eventName, std::optional<float> valueToSum,
+                   const EventParameters& parameters) override {
     Details details = parameters.Entries();
     if (valueToSum) details["valueToSum"] = *valueToSum;
     Record(eventName, details);

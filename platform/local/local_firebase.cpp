@@ -23,7 +23,10 @@ Future<> DoneInNextFrame() {
 
 Future<IFirebaseApp::DependencyStatus> LocalFirebaseApp::CheckAndFixDependenciesAsync() {
   const Promise<DependencyStatus> promise;
-  Answer([this, promise](bool ok) { started = ok; promise.Resolve(ok ? DependencyStatus::Available : DependencyStatus::UnavailableOther); });
+  Answer([this, promise](bool ok) {
+    started = ok;
+    promise.Resolve(ok ? DependencyStatus::Available : DependencyStatus::UnavailableOther);
+  });
   return promise.GetFuture();
 }
 
@@ -47,10 +50,14 @@ Future<> LocalFirebaseRemoteConfig::SetDefaultsAsync(OrderedMap<std::string, std
 
 Future<> LocalFirebaseRemoteConfig::FetchAsync(std::optional<std::uint64_t>) {
   const Promise<> promise;
-  const auto fail = [promise](int code, const char* message) { promise.Reject(std::make_exception_ptr(FirebaseError(code, message))); };
-  The<Scheduler>().Start(CallAfter(RealSeconds(fetchTimeout), [fail] { fail(kFetchTimedOut, "The fetch timed out."); }));
+  const auto fail = [promise](int code, const char* message) {
+    promise.Reject(std::make_exception_ptr(FirebaseError(code, message)));
+  };
+  The<Scheduler>().Start(
+      CallAfter(RealSeconds(fetchTimeout), [fail] { fail(kFetchTimedOut, "The fetch timed out."); }));
   Answer([this, promise, fail](bool ok) {
-    if (!ok || The<Network>().Reachability() == NetworkReachability::NotReachable) return fail(kFetchFailed, "The fetch failed.");
+    if (!ok || The<Network>().Reachability() == NetworkReachability::NotReachable)
+      return fail(kFetchFailed, "The fetch failed.");
     fetched = The<DeviceFile>().remote["firebase"];
     promise.Resolve();
   });

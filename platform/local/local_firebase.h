@@ -25,7 +25,9 @@ class LocalCrashlytics : public ICrashlytics, LocalVendor {
   void SetCollectionEnabled(bool enabled) override;
   void SetUserId(const std::string& id) override { userId = id; }
   void Log(const std::string& line) override { Collect("log", {{"message", line}}); }
-  void LogException(const Fault& fault) override { Collect("exception", {{"where", fault.where}, {"message", fault.message}}); }
+  void LogException(const Fault& fault) override {
+    Collect("exception", {{"where", fault.where}, {"message", fault.message}});
+  }
 
  private:
   void Collect(std::string what, Details details) const;

@@ -15,13 +15,16 @@ void LocalFirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
 }
 
 void LocalFirebaseAnalytics::SetConsent(const Consent& consent) {
-  Record("consent", {{"analyticsStorage", consent.analyticsStorage}, {"adStorage", consent.adStorage},
-                     {"adUserData", consent.adUserData}, {"adPersonalization", consent.adPersonalization}});
+  Record("consent", {{"analyticsStorage", consent.analyticsStorage},
+                     {"adStorage", consent.adStorage},
+                     {"adUserData", consent.adUserData},
+                     {"adPersonalization", consent.adPersonalization}});
 }
 
 void LocalFirebaseAnalytics::LogEvent(const std::string& eventName, const std::vector<Parameter>& parameters) {
   // Until it has been told whether it may collect, it refuses, and the caller keeps the event for later.
-  if (!app.HasStarted() || !The<Preferences>().HasKey(kCollectionKey)) throw Error("Firebase Analytics has not started.");
+  if (!app.HasStarted() || !The<Preferences>().HasKey(kCollectionKey))
+    throw Error("Firebase Analytics has not started.");
   if (!The<Preferences>().GetInt(kCollectionKey)) return;
   Node details = Node::Map();
   for (const Parameter& parameter : parameters) {

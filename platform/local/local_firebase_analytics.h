@@ -13,7 +13,9 @@ class LocalFirebaseAnalytics : public IFirebaseAnalytics, LocalVendor {
   void SetAnalyticsCollectionEnabled(bool enabled) override;
   void SetConsent(const Consent& consent) override;
   void SetUserId(const std::string& id) override { Record("userId", {{"id", id}}); }
-  void SetUserProperty(const std::string& property, const std::string& value) override { Record("userProperty", {{property, value}}); }
+  void SetUserProperty(const std::string& property, const std::string& value) override {
+    Record("userProperty", {{property, value}});
+  }
   void LogEvent(const std::string& eventName, const std::vector<Parameter>& parameters) override;
 
  private:

@@ -54,7 +54,9 @@ void LocalConsentConfig::Describe(Type<LocalConsentConfig>& type) {
       .Field("secondLayer", &LocalConsentConfig::secondLayer);
 }
 
-const LocalConsentConfig& LocalConsentConfig::Current() { return *Handle(The<Resources>().LoadConfig<LocalConsentConfig>()); }
+const LocalConsentConfig& LocalConsentConfig::Current() {
+  return *Handle(The<Resources>().LoadConfig<LocalConsentConfig>());
+}
 
 LocalUsercentrics::Choice LocalUsercentrics::Everything() {
   Choice all;

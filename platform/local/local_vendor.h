@@ -16,10 +16,14 @@ class LocalVendor {
 
   explicit LocalVendor(std::string name) : name(std::move(name)) {}
 
-  void Answer(std::function<void(bool succeeded)> answer) const { The<DeviceFile>().Service(name).Answer(std::move(answer)); }
+  void Answer(std::function<void(bool succeeded)> answer) const {
+    The<DeviceFile>().Service(name).Answer(std::move(answer));
+  }
 
   void Record(std::string what, const Details& details = {}) const { RecordNode(std::move(what), ToNode(details)); }
-  void RecordNode(std::string what, Node details) const { The<Journal>().Write(name, std::move(what), std::move(details)); }
+  void RecordNode(std::string what, Node details) const {
+    The<Journal>().Write(name, std::move(what), std::move(details));
+  }
 
  private:
   const std::string name;

@@ -6,8 +6,8 @@
 #include "platform/local/local_browser.h"
 #include "platform/local/local_engine_services.h"
 #include "platform/local/local_facebook.h"
-#include "platform/local/local_firebase_analytics.h"
 #include "platform/local/local_firebase.h"
+#include "platform/local/local_firebase_analytics.h"
 #include "platform/local/local_regulation_source.h"
 #include "platform/local/local_usercentrics.h"
 

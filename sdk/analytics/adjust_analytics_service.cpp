@@ -20,8 +20,10 @@ constexpr std::string_view kTrackerTokenKey = "__trackerToken__";
 constexpr double kAttributionPollInterval = 0.1;
 
 // By a word of the mediator's name. The first that matches counts.
-constexpr std::pair<std::string_view, std::string_view> kRevenueSources[] = {
-    {"applovin", "applovin_max_sdk"}, {"admost", "admost_sdk"}, {"admob", "admob_sdk"}, {"ironsource", "ironsource_sdk"}};
+constexpr std::pair<std::string_view, std::string_view> kRevenueSources[] = {{"applovin", "applovin_max_sdk"},
+                                                                             {"admost", "admost_sdk"},
+                                                                             {"admob", "admob_sdk"},
+                                                                             {"ironsource", "ironsource_sdk"}};
 
 IAdjustSdk& Adjust() { return The<IAdjustSdk>(); }
 
@@ -32,10 +34,13 @@ std::string RevenueSourceOf(const std::string& sdkSource) {
   return {};
 }
 
-std::string TokenOf(const std::string& eventName) { return KestruneUtility::GetToken<IAdjustAnalyticsService>(eventName); }
+std::string TokenOf(const std::string& eventName) {
+  return KestruneUtility::GetToken<IAdjustAnalyticsService>(eventName);
+}
 
 void FollowNetwork(NetworkReachability reachability) {
-  reachability == NetworkReachability::NotReachable ? Adjust().SwitchToOfflineMode() : Adjust().SwitchBackToOnlineMode();
+  reachability == NetworkReachability::NotReachable ? Adjust().SwitchToOfflineMode()
+                                                    : Adjust().SwitchBackToOnlineMode();
 }
 
 // Hands the stored attribution to Firebase, if and when that has started.
@@ -45,8 +50,10 @@ void ShareAttribution() {
   firebase->WhenReady([firebase](InitializationResult result) {
     if (result != InitializationResult::Initialized) return;
     const Preferences& preferences = The<Preferences>();
-    if (preferences.HasKey(kTrackerNameKey)) firebase->SetUserProperty("trackerName", preferences.GetString(kTrackerNameKey));
-    if (preferences.HasKey(kTrackerTokenKey)) firebase->SetUserProperty("trackerToken", preferences.GetString(kTrackerTokenKey));
+    if (preferences.HasKey(kTrackerNameKey))
+      firebase->SetUserProperty("trackerName", preferences.GetString(kTrackerNameKey));
+    if (preferences.HasKey(kTrackerTokenKey))
+      firebase->SetUserProperty("trackerToken", preferences.GetString(kTrackerTokenKey));
   });
 }
 
@@ -134,7 +141,8 @@ AdjustConfig AdjustAnalyticsService::BuildConfig() {
 }
 
 void AdjustAnalyticsService::SetConsentSettings() {
-  if (const UserResponse answer = DataUsageConsentManager::GetConsent(ADJUST_TEMPLATE_ID); answer != UserResponse::Unknown) {
+  if (const UserResponse answer = DataUsageConsentManager::GetConsent(ADJUST_TEMPLATE_ID);
+      answer != UserResponse::Unknown) {
     Adjust().TrackMeasurementConsent(answer == UserResponse::Yes);
     Logger().DebugFormat("Track Measurement Consent: {0}", answer);
   }
@@ -152,8 +160,10 @@ void AdjustAnalyticsService::SetThirdPartySharingSettingsForGoogle() {
     if (answer != UserResponse::Unknown) sharing.granularOptions[option] = ToText(answer == UserResponse::Yes ? 1 : 0);
   }
   Adjust().TrackThirdPartySharing(sharing);
-  Logger().DebugFormat("Third Party Sharing Settings has set for Google. Ad Personalization Consent = {0}; Ad User Data Consent = {1}; Is EEA User = {2}",
-                       personalization, userData, inEea);
+  Logger().DebugFormat(
+      "Third Party Sharing Settings has set for Google. Ad Personalization Consent = {0}; Ad User Data Consent = {1}; "
+      "Is EEA User = {2}",
+      personalization, userData, inEea);
 }
 
 void AdjustAnalyticsService::SetThirdPartySharingSettingsForPartners() {
@@ -162,7 +172,8 @@ void AdjustAnalyticsService::SetThirdPartySharingSettingsForPartners() {
     if (answer == UserResponse::Unknown) continue;
     const bool shares = answer == UserResponse::Yes;
     Adjust().TrackThirdPartySharing({partner, {}, {{"install", shares}, {"events", shares}, {"sessions", shares}}});
-    Logger().DebugFormat("Third Party Sharing Settings has set for {0} ({1}). Consent = {2}", partner, templateId, answer);
+    Logger().DebugFormat("Third Party Sharing Settings has set for {0} ({1}). Consent = {2}", partner, templateId,
+                         answer);
   }
 }
 
@@ -178,14 +189,15 @@ void AdjustAnalyticsService::SendCustom(Text eventName, const EventParameters& p
   WhenInitialized(send, "SendCustom");
 }
 
-void AdjustAnalyticsService::SendAdRevenue(double revenue, Text networkName, Text adUnitId, Text placement, Text sdkSource, Text currency) {
+void AdjustAnalyticsService::SendAdRevenue(double revenue, Text networkName, Text adUnitId, Text placement,
+                                           Text sdkSource, Text currency) {
   const AdjustAdRevenue record{RevenueSourceOf(sdkSource), revenue, currency, networkName, adUnitId, placement};
   const auto send = [this, record] {
     if (!(record.revenue > 0)) return Logger().Error("Revenue value is invalid.");
     if (record.source.empty()) return Logger().Error("source is invalid!");
     Adjust().TrackAdRevenue(record);
-    Logger().DebugFormat("Send ad revenue event: {0} ({1}): {2} {3}; {4}; {5}", record.source, record.network, record.revenue,
-                         record.currency, record.unit, record.placement);
+    Logger().DebugFormat("Send ad revenue event: {0} ({1}): {2} {3}; {4}; {5}", record.source, record.network,
+                         record.revenue, record.currency, record.unit, record.placement);
   };
   WhenInitialized(send, "SendAdRevenue");
 }
@@ -212,7 +224,8 @@ void AdjustAnalyticsService::SendTokenForUninstallTrack(Text token) {
 
 void AdjustAnalyticsService::OnDeferredDeeplink(Text url) {
   if (url.empty()) return;
-  if (serviceConfig->deeplink) WhenInitialized([url] { Adjust().TrackEvent({TokenOf("onDeeplink"), {{"deeplink", url}}}); }, "OnDeeplink");
+  if (serviceConfig->deeplink)
+    WhenInitialized([url] { Adjust().TrackEvent({TokenOf("onDeeplink"), {{"deeplink", url}}}); }, "OnDeeplink");
   Logger().Debug("Deeplink URL: " + url);
 }
 
@@ -234,7 +247,9 @@ void AdjustAnalyticsService::OnAttribution(const AdjustAttribution& attribution)
 }
 
 Future<AttributionInfo> AdjustAnalyticsService::GetAttribution() {
-  Adjust().GetAttribution([this](const AdjustAttribution& attribution) { attributionInfo = std::make_shared<const IAttributionInfo>(attribution); });
+  Adjust().GetAttribution([this](const AdjustAttribution& attribution) {
+    attributionInfo = std::make_shared<const IAttributionInfo>(attribution);
+  });
   const Promise<AttributionInfo> promise;
   FrameTasks::Start(AwaitAttribution(promise));
   return promise.GetFuture();
@@ -247,10 +262,13 @@ Task AdjustAnalyticsService::AwaitAttribution(Promise<AttributionInfo> promise) 
 
 void AdjustAnalyticsService::LogOutcome(std::string_view header, const AdjustOutcome& outcome, bool failed) const {
   Logger().Debug(header);
-  const std::pair<std::string_view, std::string> fields[] = {
-      {"Message: ", outcome.message},       {"Timestamp: ", outcome.timestamp},   {"Adid: ", outcome.adid},
-      {"EventToken: ", outcome.eventToken}, {"CallbackId: ", outcome.callbackId}, {"JsonResponse: ", outcome.jsonResponse},
-      {"WillRetry: ", failed ? ToText(outcome.willRetry) : ""}};
+  const std::pair<std::string_view, std::string> fields[] = {{"Message: ", outcome.message},
+                                                             {"Timestamp: ", outcome.timestamp},
+                                                             {"Adid: ", outcome.adid},
+                                                             {"EventToken: ", outcome.eventToken},
+                                                             {"CallbackId: ", outcome.callbackId},
+                                                             {"JsonResponse: ", outcome.jsonResponse},
+                                                             {"WillRetry: ", failed ? ToText(outcome.willRetry) : ""}};
   for (const auto& [label, text] : fields) {
     if (!text.empty()) Logger().Debug(Format("{0}{1}", label, text));
   }

@@ -27,7 +27,8 @@ class IAdjustAnalyticsService : public IAnalyticsService {
  public:
   using Text = const std::string&;
 
-  virtual void SendAdRevenue(double revenue, Text networkName, Text adUnitId, Text placement, Text sdkSource, Text currency) = 0;
+  virtual void SendAdRevenue(double revenue, Text networkName, Text adUnitId, Text placement, Text sdkSource,
+                             Text currency) = 0;
   virtual void SendECPMEvent(Text eventName, double ecpm, Text currency) = 0;
   // Conversion values belong to the other phone platform: nothing is sent.
   virtual void UpdateConversion(const ConversionValue& conversionValue) = 0;
@@ -73,7 +74,8 @@ class AdjustAnalyticsService : public AnalyticsService<AdjustAnalyticsService>, 
   ILog& Logger() const override { return LogManager::GetLogger("Kestrune-Adjust"); }
 
   void SendCustom(Text eventName, const EventParameters& parameters = {}) override;
-  void SendAdRevenue(double revenue, Text networkName, Text adUnitId, Text placement, Text sdkSource, Text currency) override;
+  void SendAdRevenue(double revenue, Text networkName, Text adUnitId, Text placement, Text sdkSource,
+                     Text currency) override;
   void SendECPMEvent(Text eventName, double ecpm, Text currency) override;
   void UpdateConversion(const ConversionValue& conversionValue) override;
   Future<AttributionInfo> GetAttribution() override;

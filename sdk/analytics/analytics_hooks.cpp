@@ -23,21 +23,25 @@ class FirebaseTelemetry : public ITelemetryChannel {
 
   void Send(std::string eventName, std::function<Parameters()> parameters) override {
     OGFirebaseBridge::Instance().WhenInitialized([eventName, parameters] {
-      if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>()) firebase->SendCustom(eventName, parameters());
+      if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>())
+        firebase->SendCustom(eventName, parameters());
     });
   }
 };
 
 }  // namespace
 
-void RegisterAnalyticsTypes(TypeRegistry& types) { types.Add<KestruneConfig, AdjustAnalyticsServiceConfig>();
- types.Add<GameUtilities::LevelBehaviourBase, GameUtilities::AssetLevelBaseSO, GameUtilities::SceneLevelBaseSO>(); }
+void RegisterAnalyticsTypes(TypeRegistry& types) {
+  types.Add<KestruneConfig, AdjustAnalyticsServiceConfig>();
+  types.Add<GameUtilities::LevelBehaviourBase, GameUtilities::AssetLevelBaseSO, GameUtilities::SceneLevelBaseSO>();
+}
 
 void AddAnalyticsLoadHooks(Application& application) {
   // The module comes last, so that it has its services if it starts itself.
-  for (const auto hook : {&AdjustAnalyticsService::Inject, &AdmostAnalyticsService::Inject, &FacebookAnalyticsService::Inject,
-                          &FirebaseAnalyticsService::Inject, &EngineAnalyticsService::Inject,
-                          &GameAnalytics::NullGameAnalyticsService::Inject, &FirebaseTelemetry::Inject, &Kestrune::Inject}) {
+  for (const auto hook :
+       {&AdjustAnalyticsService::Inject, &AdmostAnalyticsService::Inject, &FacebookAnalyticsService::Inject,
+        &FirebaseAnalyticsService::Inject, &EngineAnalyticsService::Inject,
+        &GameAnalytics::NullGameAnalyticsService::Inject, &FirebaseTelemetry::Inject, &Kestrune::Inject}) {
     application.AddLoadHook(LoadPhase::BeforeFirstScene, hook);
   }
 }

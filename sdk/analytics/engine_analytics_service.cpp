@@ -9,7 +9,10 @@ EventParameters IEngineAnalyticsService::Level(Index index, Text name) {
 }
 
 EventParameters IEngineAnalyticsService::ValuesOf(const Share& share) {
-  return {{"share_type", share.shareType}, {"social_network", share.socialNetwork}, {"sender_id", share.senderId}, {"recipient_id", share.recipientId}};
+  return {{"share_type", share.shareType},
+          {"social_network", share.socialNetwork},
+          {"sender_id", share.senderId},
+          {"recipient_id", share.recipientId}};
 }
 
 EventParameters IEngineAnalyticsService::ValuesOf(const Ad& ad) {
@@ -17,8 +20,13 @@ EventParameters IEngineAnalyticsService::ValuesOf(const Ad& ad) {
 }
 
 EventParameters IEngineAnalyticsService::ValuesOf(const Transaction& item) {
-  EventParameters values{{"currency_type", ToText(item.currencyType)}, {"transaction_context", item.transactionContext}, {"amount", item.amount},
-                         {"item_id", item.itemId}, {"item_type", item.itemType}, {"level", item.level}, {"transaction_id", item.transactionId}};
+  EventParameters values{{"currency_type", ToText(item.currencyType)},
+                         {"transaction_context", item.transactionContext},
+                         {"amount", item.amount},
+                         {"item_id", item.itemId},
+                         {"item_type", item.itemType},
+                         {"level", item.level},
+                         {"transaction_id", item.transactionId}};
   if (item.balance) values["balance"] = *item.balance;
   return values;
 }
@@ -32,9 +40,10 @@ void EngineAnalyticsService::SendCustom(Text eventName, Data parameters) {
   WhenInitialized(send, "SendCustom");
 }
 
-void EngineAnalyticsService::SendAdImpression(double revenue, Text networkName, Text adUnitId, Text placement, Text sdkSource, Text currency) {
-  const EventParameters parameters{{"ad_platform", sdkSource}, {"network", networkName}, {"ad_unit_id", adUnitId},
-                                   {"placement_id", placement}, {"revenue", revenue}, {"currency", currency}};
+void EngineAnalyticsService::SendAdImpression(double revenue, Text networkName, Text adUnitId, Text placement,
+                                              Text sdkSource, Text currency) {
+  const EventParameters parameters{{"ad_platform", sdkSource},  {"network", networkName}, {"ad_unit_id", adUnitId},
+                                   {"placement_id", placement}, {"revenue", revenue},     {"currency", currency}};
   const auto send = [this, parameters] {
     The<IEngineServices>().CustomEvent("ad_impression", parameters);
     Logger().Debug("SendAdImpression, ");

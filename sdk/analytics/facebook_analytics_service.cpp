@@ -14,7 +14,8 @@ void FacebookAnalyticsService::OnInitialize(ResultCallback setResult) {
   });
 }
 
-void FacebookAnalyticsService::SendCustom(const std::string& eventName, std::optional<float> valueToSum, const EventParameters& parameters) {
+void FacebookAnalyticsService::SendCustom(const std::string& eventName, std::optional<float> valueToSum,
+                                          const EventParameters& parameters) {
   Send("SendCustom", eventName, {eventName, parameters, valueToSum});
 }
 
@@ -23,7 +24,8 @@ void FacebookAnalyticsService::SendAchievedLevel(const std::string& level) {
 }
 
 void FacebookAnalyticsService::SendCompletedRegistration(const std::string& registrationMethod) {
-  Send("SendCompletedRegistration", "CompletedRegistration", {"fb_mobile_complete_registration", {{"fb_registration_method", registrationMethod}}});
+  Send("SendCompletedRegistration", "CompletedRegistration",
+       {"fb_mobile_complete_registration", {{"fb_registration_method", registrationMethod}}});
 }
 
 void FacebookAnalyticsService::SendCompletedTutorial(const std::string& contentId, bool success) {
@@ -33,13 +35,17 @@ void FacebookAnalyticsService::SendCompletedTutorial(const std::string& contentI
         .logged = EventParameters{{"fb_content_id", contentId}, {"fb_success", success}}});
 }
 
-void FacebookAnalyticsService::SendSpentCredits(const std::string& contentId, const std::string& contentType, double totalValue) {
+void FacebookAnalyticsService::SendSpentCredits(const std::string& contentId, const std::string& contentType,
+                                                double totalValue) {
   Send("SendSpentCredits", "SpentCredits",
-       {"fb_mobile_spent_credits", {{"fb_content_id", contentId}, {"fb_content_type", contentType}}, static_cast<float>(totalValue)});
+       {"fb_mobile_spent_credits",
+        {{"fb_content_id", contentId}, {"fb_content_type", contentType}},
+        static_cast<float>(totalValue)});
 }
 
 void FacebookAnalyticsService::SendUnlockedAchievement(const std::string& description) {
-  Send("SendUnlockedAchievement", "UnlockedAchievement", {"fb_mobile_achievement_unlocked", {{"fb_description", description}}});
+  Send("SendUnlockedAchievement", "UnlockedAchievement",
+       {"fb_mobile_achievement_unlocked", {{"fb_description", description}}});
 }
 
 void FacebookAnalyticsService::SendAdImpression(float value, const std::string& currency) {
@@ -50,7 +56,8 @@ void FacebookAnalyticsService::Send(const std::string& operation, const std::str
   const auto send = [=, this] {
     The<IFacebookSdk>().LogAppEvent(event.name, event.valueToSum, event.parameters);
     const std::string value = event.valueToSum ? Format(" {0} ({1})", event.valueLabel, event.valueToSum) : "";
-    Logger().Debug(Format("{0} ({1}\nParameters:{2}{3})", operation, label, value, ParameterLines(event.logged.value_or(event.parameters), "\n", "")));
+    Logger().Debug(Format("{0} ({1}\nParameters:{2}{3})", operation, label, value,
+                          ParameterLines(event.logged.value_or(event.parameters), "\n", "")));
   };
   WhenInitialized(send, operation);
 }

@@ -12,7 +12,8 @@ class IFacebookAnalyticsService : public IAnalyticsService {
  public:
   using IAnalyticsService::SendCustom;
 
-  virtual void SendCustom(const std::string& eventName, std::optional<float> valueToSum, const EventParameters& parameters) = 0;
+  virtual void SendCustom(const std::string& eventName, std::optional<float> valueToSum,
+                          const EventParameters& parameters) = 0;
   virtual void SendAchievedLevel(const std::string& level) = 0;
   virtual void SendCompletedRegistration(const std::string& registrationMethod) = 0;
   virtual void SendCompletedTutorial(const std::string& contentId, bool success) = 0;
@@ -26,8 +27,11 @@ class FacebookAnalyticsService : public AnalyticsService<FacebookAnalyticsServic
  public:
   ILog& Logger() const override { return LogManager::GetLogger("Kestrune-Facebook"); }
 
-  void SendCustom(const std::string& eventName, const EventParameters& parameters = {}) override { SendCustom(eventName, std::nullopt, parameters); }
-  void SendCustom(const std::string& eventName, std::optional<float> valueToSum, const EventParameters& parameters) override;
+  void SendCustom(const std::string& eventName, const EventParameters& parameters = {}) override {
+    SendCustom(eventName, std::nullopt, parameters);
+  }
+  void SendCustom(const std::string& eventName, std::optional<float> valueToSum,
+                  const EventParameters& parameters) override;
   void SendAchievedLevel(const std::string& level) override;
   void SendCompletedRegistration(const std::string& registrationMethod) override;
   void SendCompletedTutorial(const std::string& contentId, bool success) override;

@@ -36,15 +36,21 @@ std::optional<ParameterValue> Convert(const std::string& key, const Value& value
 
 void IFirebaseAnalyticsService::SendAppOpen(Extra extra) { SendStandard("SendAppOpen", "app_open", {}, extra); }
 
-void IFirebaseAnalyticsService::SendAdImpression(double revenue, Text networkName, Text adUnitId, Text adFormat, Text sdkSource,
-                                                 Text currency, Extra extra) {
+void IFirebaseAnalyticsService::SendAdImpression(double revenue, Text networkName, Text adUnitId, Text adFormat,
+                                                 Text sdkSource, Text currency, Extra extra) {
   SendStandard("SendAdImpression", "ad_impression",
-               {{"ad_platform", sdkSource}, {"ad_source", networkName}, {"ad_unit_name", adUnitId}, {"ad_format", adFormat},
-                {"value", revenue}, {"currency", currency}}, extra);
+               {{"ad_platform", sdkSource},
+                {"ad_source", networkName},
+                {"ad_unit_name", adUnitId},
+                {"ad_format", adFormat},
+                {"value", revenue},
+                {"currency", currency}},
+               extra);
 }
 
 void IFirebaseAnalyticsService::SendEarnVirtualCurrency(Text currency, Amount amount, Extra extra) {
-  SendStandard("SendEarnVirtualCurrency", "earn_virtual_currency", {{"virtual_currency_name", currency}, {"value", AsParameter(amount)}}, extra);
+  SendStandard("SendEarnVirtualCurrency", "earn_virtual_currency",
+               {{"virtual_currency_name", currency}, {"value", AsParameter(amount)}}, extra);
 }
 
 void IFirebaseAnalyticsService::SendSpendVirtualCurrency(Text currency, Text itemName, Amount amount, Extra extra) {
@@ -60,7 +66,9 @@ void IFirebaseAnalyticsService::SendLevelEnd(Text levelName, bool success, Extra
   SendStandard("SendLevelEnd", "level_end", {{"level_name", levelName}, {"success", ToText(success)}}, extra);
 }
 
-void IFirebaseAnalyticsService::SendLevelUp(std::int64_t level, Extra extra) { SendStandard("SendLevelUp", "level_up", {{"level", level}}, extra); }
+void IFirebaseAnalyticsService::SendLevelUp(std::int64_t level, Extra extra) {
+  SendStandard("SendLevelUp", "level_up", {{"level", level}}, extra);
+}
 
 void IFirebaseAnalyticsService::SendLevelUp(std::int64_t level, Text character, Extra extra) {
   SendStandard("SendLevelUp", "level_up", {{"level", level}, {"character", character}}, extra);
@@ -70,8 +78,12 @@ void IFirebaseAnalyticsService::SendScreenView(Text screenClass, Text screenName
   SendStandard("SendScreenView", "screen_view", {{"screen_name", screenName}, {"screen_class", screenClass}}, extra);
 }
 
-void IFirebaseAnalyticsService::SendTutorialBegin(Extra extra) { SendStandard("SendTutorialBegin", "tutorial_begin", {}, extra); }
-void IFirebaseAnalyticsService::SendTutorialEnd(Extra extra) { SendStandard("SendTutorialEnd", "tutorial_complete", {}, extra); }
+void IFirebaseAnalyticsService::SendTutorialBegin(Extra extra) {
+  SendStandard("SendTutorialBegin", "tutorial_begin", {}, extra);
+}
+void IFirebaseAnalyticsService::SendTutorialEnd(Extra extra) {
+  SendStandard("SendTutorialEnd", "tutorial_complete", {}, extra);
+}
 
 void FirebaseAnalyticsService::OnInitialize(ResultCallback setResult) {
   OGFirebaseBridge& bridge = OGFirebaseBridge::Instance();
@@ -105,17 +117,22 @@ void FirebaseAnalyticsService::ApplyConsent() {
     return answer == UserResponse::Yes;
   };
   IFirebaseAnalytics& firebase = The<IFirebaseAnalytics>();
-  firebase.SetAnalyticsCollectionEnabled(granted("Firebase analytics collection enabled: ", DataUsageConsentManager::GetConsent(ANALYTICS_TEMPLATE_ID)));
+  firebase.SetAnalyticsCollectionEnabled(
+      granted("Firebase analytics collection enabled: ", DataUsageConsentManager::GetConsent(ANALYTICS_TEMPLATE_ID)));
   firebase.SetConsent({
-      .analyticsStorage = granted("Firebase consent for analytics storage: ", GoogleConsent(GOOGLE_ANALYTICS_STORAGE_PURPOSE_IDS)),
+      .analyticsStorage =
+          granted("Firebase consent for analytics storage: ", GoogleConsent(GOOGLE_ANALYTICS_STORAGE_PURPOSE_IDS)),
       .adStorage = granted("Firebase consent for ad storage: ", GoogleConsent(GOOGLE_AD_STORAGE_PURPOSE_IDS)),
       .adUserData = granted("Firebase consent for ad user data: ", GoogleConsent(GOOGLE_AD_USER_DATA_PURPOSE_IDS)),
-      .adPersonalization = granted("Firebase consent for ad personalization: ", GoogleConsent(GOOGLE_AD_PERSONALIZATION_PURPOSE_IDS)),
+      .adPersonalization =
+          granted("Firebase consent for ad personalization: ", GoogleConsent(GOOGLE_AD_PERSONALIZATION_PURPOSE_IDS)),
   });
 }
 
 void FirebaseAnalyticsService::SetUserId(Text userId) { The<IFirebaseAnalytics>().SetUserId(userId); }
-void FirebaseAnalyticsService::SetUserProperty(Text property, Text value) { The<IFirebaseAnalytics>().SetUserProperty(property, value); }
+void FirebaseAnalyticsService::SetUserProperty(Text property, Text value) {
+  The<IFirebaseAnalytics>().SetUserProperty(property, value);
+}
 
 void FirebaseAnalyticsService::SendCustom(Text eventName, Extra parameters) {
   SendOrQueue("SendCustom", Format("SendCustom ({0})", eventName), [this, eventName, parameters] {

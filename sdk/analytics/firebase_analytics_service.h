@@ -21,7 +21,8 @@ class IFirebaseAnalyticsService : public IAnalyticsService {
   virtual void SetUserProperty(Text property, Text value) = 0;
 
   void SendAppOpen(Extra extra = {});
-  void SendAdImpression(double revenue, Text networkName, Text adUnitId, Text adFormat, Text sdkSource, Text currency, Extra extra = {});
+  void SendAdImpression(double revenue, Text networkName, Text adUnitId, Text adFormat, Text sdkSource, Text currency,
+                        Extra extra = {});
   void SendEarnVirtualCurrency(Text currency, Amount amount, Extra extra = {});
   void SendSpendVirtualCurrency(Text currency, Text itemName, Amount amount, Extra extra = {});
   void SendLevelStart(Text levelName, Extra extra = {});

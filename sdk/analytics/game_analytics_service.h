@@ -39,10 +39,13 @@ class IGameAnalyticsService : public IAnalyticsService {
   using AdDetail = std::variant<std::monostate, std::int64_t, AdError>;
 
   virtual void SendDesignEvent(Text eventName, std::optional<float> eventValue = {}, Fields customFields = {}) = 0;
-  virtual void SendBusinessEvent(Text currency, int amount, Text itemType, Text itemId, Text cartType, Fields customFields = {}) = 0;
+  virtual void SendBusinessEvent(Text currency, int amount, Text itemType, Text itemId, Text cartType,
+                                 Fields customFields = {}) = 0;
   virtual void SendErrorEvent(ErrorSeverity severity, Text message, Fields customFields = {}) = 0;
-  virtual void SendResourceEvent(ResourceFlowType flowType, Text currency, float amount, Text itemType, Text itemId, Fields customFields = {}) = 0;
-  virtual void SendAdEvent(AdAction adAction, AdType adType, Text adSdkName, Text adPlacement, AdDetail detail = {}, Fields customFields = {}) = 0;
+  virtual void SendResourceEvent(ResourceFlowType flowType, Text currency, float amount, Text itemType, Text itemId,
+                                 Fields customFields = {}) = 0;
+  virtual void SendAdEvent(AdAction adAction, AdType adType, Text adSdkName, Text adPlacement, AdDetail detail = {},
+                           Fields customFields = {}) = 0;
   // One to three levels of progression.
   virtual void SendProgressionEvent(ProgressionStatus progressionStatus, const std::vector<std::string>& progression,
                                     std::optional<int> score = {}, Fields customFields = {}) = 0;
@@ -68,11 +71,15 @@ class NullGameAnalyticsService : public IGameAnalyticsService {
   void SendErrorEvent(ErrorSeverity, Text, Fields) override { Warn(); }
   void SendResourceEvent(ResourceFlowType, Text, float, Text, Text, Fields) override { Warn(); }
   void SendAdEvent(AdAction, AdType, Text, Text, AdDetail, Fields) override { Warn(); }
-  void SendProgressionEvent(ProgressionStatus, const std::vector<std::string>&, std::optional<int>, Fields) override { Warn(); }
+  void SendProgressionEvent(ProgressionStatus, const std::vector<std::string>&, std::optional<int>, Fields) override {
+    Warn();
+  }
   void SendImpressionEvent(const Impression&) override { Warn(); }
 
  private:
-  void Warn() const { LoggerOf(*this).Warn("You are using game analytics service without importing it! Is this intentional?"); }
+  void Warn() const {
+    LoggerOf(*this).Warn("You are using game analytics service without importing it! Is this intentional?");
+  }
 
   Subject<InitializationResult> state{InitializationResult::FailedToInitialize};
 };

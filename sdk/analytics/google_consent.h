@@ -14,7 +14,8 @@ inline constexpr int GOOGLE_AD_USER_DATA_PURPOSE_IDS[] = {1, 7};
 inline constexpr int GOOGLE_AD_PERSONALIZATION_PURPOSE_IDS[] = {3, 4};
 
 inline DataUsageConsent::UserResponse GoogleConsent(std::span<const int> purposes) {
-  return DataUsageConsent::DataUsageConsentManager::GetConsent(GOOGLE_ADVERSTING_PLATFORM_VENDOR_ID, std::vector(purposes.begin(), purposes.end()));
+  return DataUsageConsent::DataUsageConsentManager::GetConsent(GOOGLE_ADVERSTING_PLATFORM_VENDOR_ID,
+                                                               std::vector(purposes.begin(), purposes.end()));
 }
 
 }  // namespace quorbit::OrteliaGames::KestruneModule

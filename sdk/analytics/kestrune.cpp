@@ -17,7 +17,8 @@ const AnalyticsEvent* RowOf(const std::string& eventName) {
 void KestruneDebugger::InitializeRequiredParameters() {
   ModuleDebugger::InitializeRequiredParameters();
   for (IAnalyticsService* service : Kestrune::Services()) {
-    AddRequiredView<bool>(std::string(service->PackageName()), [service] { return service->Ready(); }, {}, kFirstPriority + 5);
+    AddRequiredView<bool>(
+        std::string(service->PackageName()), [service] { return service->Ready(); }, {}, kFirstPriority + 5);
   }
 }
 
@@ -45,8 +46,8 @@ void Kestrune::StartServices(const ResultCallback& setResult) {
     service->Initialize();
     service->WhenReady([this, service, setResult](InitializationResult result) {
       ++initializedServiceCount;
-      Logger().InfoFormat("Service {0} / {1}: \"{2}\" initialization result: {3}", initializedServiceCount, services.size(),
-                          service->PackageName(), result);
+      Logger().InfoFormat("Service {0} / {1}: \"{2}\" initialization result: {3}", initializedServiceCount,
+                          services.size(), service->PackageName(), result);
       if (initializedServiceCount >= services.size()) setResult(InitializationResult::Initialized);
     });
   }
@@ -55,7 +56,8 @@ void Kestrune::StartServices(const ResultCallback& setResult) {
 std::string KestruneUtility::TokenOf(const std::string& eventName, std::string AnalyticsEvent::*column) {
   if (eventName.empty()) return {};
   if (const AnalyticsEvent* row = RowOf(eventName)) return row->*column;
-  Kestrune::Instance().Logger().Warn(Format("Event {0} not found in Kestrune.Config.events. Returning {0}.", eventName));
+  Kestrune::Instance().Logger().Warn(
+      Format("Event {0} not found in Kestrune.Config.events. Returning {0}.", eventName));
   return eventName;
 }
 
@@ -66,12 +68,14 @@ std::string KestruneUtility::GetECPMEventName(int ecpm) {
 
 std::string KestruneUtility::GetCumulativeRevenueEventName(int revenueInCents) {
   const KestruneConfig& config = *Kestrune::Config();
-  return config.DefaultCumulativeRevenueEventTag + ToText(revenueInCents, config.DefaultCumulativeRevenueEventFormatter);
+  return config.DefaultCumulativeRevenueEventTag +
+         ToText(revenueInCents, config.DefaultCumulativeRevenueEventFormatter);
 }
 
 std::string KestruneUtility::GetCumulativeRevenueCountEventName(int revenueInCents) {
   const KestruneConfig& config = *Kestrune::Config();
-  return config.DefaultCumulativeRevenueCountEventTag + ToText(revenueInCents, config.DefaultCumulativeRevenueCountEventFormatter);
+  return config.DefaultCumulativeRevenueCountEventTag +
+         ToText(revenueInCents, config.DefaultCumulativeRevenueCountEventFormatter);
 }
 
 std::string KestruneUtility::GetAdImpressionCountEventName(int impressionCountThreshold) {

@@ -69,13 +69,15 @@ struct KestruneUtility {
   // The name under which vendor T knows an event. One that the table lacks keeps its own, with a warning.
   template <class T>
   static std::string GetToken(const std::string& eventName) {
-    return TokenOf(eventName, std::same_as<T, IAdjustAnalyticsService> ? &AnalyticsEvent::adjustToken : &AnalyticsEvent::token);
+    return TokenOf(eventName,
+                   std::same_as<T, IAdjustAnalyticsService> ? &AnalyticsEvent::adjustToken : &AnalyticsEvent::token);
   }
 
   // "level12_show"
   static std::string GetLevelEventName(std::integral auto level, const std::string& eventType) {
     const KestruneConfig& config = *Kestrune::Config();
-    return Format("{0}{1}_{2}", config.DefaultLevelEventTag, ToText(level, config.DefaultLevelEventFormatter), eventType);
+    return Format("{0}{1}_{2}", config.DefaultLevelEventTag, ToText(level, config.DefaultLevelEventFormatter),
+                  eventType);
   }
 
   static std::string GetECPMEventName(int ecpm);

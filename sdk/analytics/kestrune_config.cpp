@@ -8,7 +8,9 @@ bool IsPadded(const std::string& text) { return text.starts_with(' ') || text.en
 }  // namespace
 
 void ConversionValue::Describe(Type<ConversionValue>& type) {
-  type.Field("FineValue", &ConversionValue::FineValue).Field("coarseValue", &ConversionValue::coarseValue).Field("LockWindow", &ConversionValue::LockWindow);
+  type.Field("FineValue", &ConversionValue::FineValue)
+      .Field("coarseValue", &ConversionValue::coarseValue)
+      .Field("LockWindow", &ConversionValue::LockWindow);
 }
 
 void AnalyticsEvent::Describe(Type<AnalyticsEvent>& type) {
@@ -22,8 +24,8 @@ void AnalyticsEvent::Describe(Type<AnalyticsEvent>& type) {
 
 AnalyticsEvent AnalyticsEvent::Of(std::string token, std::string adjustToken, std::string adjustTokenIOS,
                                   std::optional<KestruneModule::ConversionValue> conversionValue) {
-  return {std::move(token), std::move(adjustToken), !adjustTokenIOS.empty(), adjustTokenIOS, conversionValue.has_value(),
-          conversionValue.value_or(KestruneModule::ConversionValue())};
+  return {std::move(token), std::move(adjustToken),      !adjustTokenIOS.empty(),
+          adjustTokenIOS,   conversionValue.has_value(), conversionValue.value_or(KestruneModule::ConversionValue())};
 }
 
 std::string AnalyticsEvent::ToText(std::string_view) const {
@@ -76,7 +78,8 @@ bool KestruneConfig::ValidateEvents(const EventTable& eventList, std::string& er
     check(noToken && !noAdjustToken, Warning, "The token of item \"{0}\" is empty.");
     check(!noToken && noAdjustToken, Warning, "The adjust token of item \"{0}\" is empty.");
     if (!row->overrideAdjustTokenForIOS) continue;
-    check(noAdjustToken, Warning, "Override token for IOS is selected yet Adjust Android Token of item \"{0}\" is empty.");
+    check(noAdjustToken, Warning,
+          "Override token for IOS is selected yet Adjust Android Token of item \"{0}\" is empty.");
     check(!noAdjustToken && row->adjustTokenIOS.empty(), Warning,
           "Override token for IOS is selected yet Adjust IOS Token of item \"{0}\" is empty.");
   }

@@ -15,7 +15,9 @@ struct ConversionValue {
 
   // "low", "medium" or "high".
   std::string CoarseValue() const { return ToLower(EnumName(coarseValue)); }
-  std::string ToText(std::string_view = {}) const { return Format("{0};{1};{2}", FineValue, CoarseValue(), LockWindow); }
+  std::string ToText(std::string_view = {}) const {
+    return Format("{0};{1};{2}", FineValue, CoarseValue(), LockWindow);
+  }
 
   int FineValue = 0;
   KestruneModule::CoarseValue coarseValue = KestruneModule::CoarseValue::Low;

@@ -20,10 +20,12 @@ void RegisterServiceTypes(TypeRegistry& types) {
 }
 
 void AddServiceLoadHooks(Application& application) {
-  for (const auto hook : {&Primora::Inject, &Duskel::Inject, &FirebaseRemoteConfigService::Inject, &AdmostRemoteConfigService::Inject}) {
+  for (const auto hook :
+       {&Primora::Inject, &Duskel::Inject, &FirebaseRemoteConfigService::Inject, &AdmostRemoteConfigService::Inject}) {
     application.AddLoadHook(LoadPhase::BeforeFirstScene, hook);
   }
-  for (const auto hook : {&OGFirebaseBridge::Inject, &OGAdmostBridge::Inject, &OGFacebookBridge::Inject, &OGEngineBridge::Inject, &Orbisk::Inject}) {
+  for (const auto hook : {&OGFirebaseBridge::Inject, &OGAdmostBridge::Inject, &OGFacebookBridge::Inject,
+                          &OGEngineBridge::Inject, &Orbisk::Inject}) {
     application.AddLoadHook(LoadPhase::AfterFirstScene, hook);
   }
 }

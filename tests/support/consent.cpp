@@ -35,7 +35,8 @@ void SettleConsent(Area area, UserResponse answer) {
 }
 
 void ChangeConsent(UserResponse answer) {
-  LocalUsercentrics::Current().Choose(answer == UserResponse::Yes ? LocalUsercentrics::Everything() : LocalUsercentrics::Choice());
+  LocalUsercentrics::Current().Choose(answer == UserResponse::Yes ? LocalUsercentrics::Everything()
+                                                                  : LocalUsercentrics::Choice());
 }
 
 }  // namespace quorbit

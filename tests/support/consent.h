@@ -11,8 +11,9 @@ void RememberConsent(OrteliaGames::DataUsageConsent::Area area, OrteliaGames::Da
 
 // Also starts the privacy policy and the consent module, and steps frames until consent has a result: two or three
 // in a Safe area, about a dozen elsewhere. It works with or without the load hooks.
-void SettleConsent(OrteliaGames::DataUsageConsent::Area area = OrteliaGames::DataUsageConsent::Area::Safe,
-                   OrteliaGames::DataUsageConsent::UserResponse answer = OrteliaGames::DataUsageConsent::UserResponse::Yes);
+void SettleConsent(
+    OrteliaGames::DataUsageConsent::Area area = OrteliaGames::DataUsageConsent::Area::Safe,
+    OrteliaGames::DataUsageConsent::UserResponse answer = OrteliaGames::DataUsageConsent::UserResponse::Yes);
 
 // The player changes their mind. In a regulated area, ConsentUpdated is raised before this returns.
 void ChangeConsent(OrteliaGames::DataUsageConsent::UserResponse answer);

@@ -4,10 +4,8 @@ namespace quorbit {
 
 std::set<std::string> PackContent(Packer& packer) {
   const std::vector<void (*)(Packer&)> steps = {
-      CompileDocuments,
-      CheckDocuments,
-      PackSounds,
-      PackPictures,
+      CompileDocuments, CheckDocuments, PackSounds, PackPictures,     PackFonts,    PackPhrases,
+      CompileDocuments, CheckDocuments, PackSounds, PackSdkLanguages, PackPictures,
   };
   for (const auto step : steps) packer.Attempt([&] { step(packer); });
   return packer.Finish();

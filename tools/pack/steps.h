@@ -23,4 +23,12 @@ void PackSounds(Packer& packer);
 // Ships the pictures in use, from content/art or else from the art set.
 void PackPictures(Packer& packer);
 
+// Ships Fredoka, and the index of all fonts.
+void PackFonts(Packer& packer);
+
+// Ships the English phrases, and checks that they hold every text key in use.
+void PackPhrases(Packer& packer);
+// Ships the SDK's language files, and adds their hashes to the packed LanguageConfig.
+void PackSdkLanguages(Packer& packer);
+
 }  // namespace quorbit

@@ -90,7 +90,8 @@ Task SceneLevelBase::Loading(int index, bool activate, Callback done) {
 
 Task SceneLevelBase::Unloading(int index, Callback done) {
   const auto unload = The<Scenes>().Unload(The<Scenes>().NameAt(index));
-  for (; !unload->Done().IsDone(); co_await RealSeconds(kPollInterval)) LevelUnloadingProgress().Raise(unload->progress);
+  for (; !unload->Done().IsDone(); co_await RealSeconds(kPollInterval))
+    LevelUnloadingProgress().Raise(unload->progress);
   Run(done);
 }
 

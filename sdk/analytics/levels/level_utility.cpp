@@ -18,11 +18,14 @@ std::string LevelName(std::uint64_t level) { return Format("level{0}", level); }
 
 // A vendor that is not registered is passed over. The engine vendor is told the stored level, not the one given.
 void Send(std::uint64_t level, const std::string& eventType, EventParameters& extra,
-          const std::function<void(IFirebaseAnalyticsService&, const EventParameters&)>& toFirebase, EngineSend toEngine) {
+          const std::function<void(IFirebaseAnalyticsService&, const EventParameters&)>& toFirebase,
+          EngineSend toEngine) {
   const EventParameters parameters = std::exchange(extra, {});
-  if (auto* adjust = Kestrune::Service<IAdjustAnalyticsService>()) adjust->SendCustom(KestruneUtility::GetLevelEventName(level, eventType));
+  if (auto* adjust = Kestrune::Service<IAdjustAnalyticsService>())
+    adjust->SendCustom(KestruneUtility::GetLevelEventName(level, eventType));
   if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>()) toFirebase(*firebase, parameters);
-  if (auto* engine = Kestrune::Service<IEngineAnalyticsService>()) (engine->*toEngine)(static_cast<int>(PlayerData::Level()), "", parameters);
+  if (auto* engine = Kestrune::Service<IEngineAnalyticsService>())
+    (engine->*toEngine)(static_cast<int>(PlayerData::Level()), "", parameters);
 }
 
 }  // namespace
@@ -54,8 +57,11 @@ void LevelUtility::LevelUp(bool sendEvent, bool autoSave) {
   PlayerData::SetLevel(level);
   Logger().InfoFormat("Level is now {0}", level);
   if (autoSave) PlayerDataManager::Save();
-  const auto toFirebase = [&](auto& firebase, const auto& extra) { firebase.SendLevelUp(static_cast<std::int64_t>(level), extra); };
-  if (sendEvent) Send(level, "up", Instance().LevelUpExtraParameters, toFirebase, &IEngineAnalyticsService::SendLevelUp);
+  const auto toFirebase = [&](auto& firebase, const auto& extra) {
+    firebase.SendLevelUp(static_cast<std::int64_t>(level), extra);
+  };
+  if (sendEvent)
+    Send(level, "up", Instance().LevelUpExtraParameters, toFirebase, &IEngineAnalyticsService::SendLevelUp);
   Instance().LevelUpExtraParameters = {};
 }
 
@@ -65,18 +71,23 @@ void LevelUtility::SendLevelStartEvents(std::uint64_t level) {
 }
 
 void LevelUtility::SendLevelCompleteEvents(std::uint64_t level) {
-  const auto toFirebase = [&](auto& firebase, const auto& extra) { firebase.SendLevelEnd(LevelName(level), true, extra); };
+  const auto toFirebase = [&](auto& firebase, const auto& extra) {
+    firebase.SendLevelEnd(LevelName(level), true, extra);
+  };
   Send(level, "complete", Instance().LevelCompleteExtraParameters, toFirebase, &IEngineAnalyticsService::SendLevelEnd);
 }
 
 void LevelUtility::SendLevelFailEvents(std::uint64_t level) {
-  const auto toFirebase = [&](auto& firebase, const auto& extra) { firebase.SendLevelEnd(LevelName(level), false, extra); };
+  const auto toFirebase = [&](auto& firebase, const auto& extra) {
+    firebase.SendLevelEnd(LevelName(level), false, extra);
+  };
   Send(level, "fail", Instance().LevelFailExtraParameters, toFirebase, &IEngineAnalyticsService::SendLevelFail);
 }
 
 void LevelUtility::StartLevelTimer() {
   LevelUtility& self = Instance();
-  if (!std::exchange(self.timingInitialized, true)) PauseStateManager::Paused().Subscribe(&self, &LevelUtility::OnPause);
+  if (!std::exchange(self.timingInitialized, true))
+    PauseStateManager::Paused().Subscribe(&self, &LevelUtility::OnPause);
   self.LevelTimeStat.StartTime = The<Clock>().UtcNow();
   Logger().InfoFormat("Timer has started at {0:G}.", *self.LevelTimeStat.StartTime);
 }

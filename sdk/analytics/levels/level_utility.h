@@ -25,7 +25,8 @@ class LevelUtility {
   static LevelUtility& Instance() { return The<LevelUtility>(); }
 
   // The level must last until it has been unloaded.
-  static void LoadLevel(LevelBase& levelBase, LevelBase::Callback onLoaded = {}, const LevelBase::Callback& onLoading = {});
+  static void LoadLevel(LevelBase& levelBase, LevelBase::Callback onLoaded = {},
+                        const LevelBase::Callback& onLoading = {});
   static void UnloadCurrentLevel(LevelBase::Callback onUnloaded = {}, const LevelBase::Callback& onUnloading = {});
   static LevelBase* CurrentLevel() { return Instance().currentLevel; }
 

@@ -126,7 +126,9 @@ void OGFirebaseBridge::SetConsent() {
 
 void OGEngineBridge::OnInitialize(ResultCallback setResult) {
   MainThreadDispatcher::EnqueueAsync([this, setResult] {
-    The<IEngineServices>().InitializeAsync("production").Then([this, setResult](const Future<>& start) { Finish(start, setResult); });
+    The<IEngineServices>().InitializeAsync("production").Then([this, setResult](const Future<>& start) {
+      Finish(start, setResult);
+    });
   }).Then([this, setResult](const Future<>& queued) {
     if (queued.Failed()) Finish(queued, setResult);
   });

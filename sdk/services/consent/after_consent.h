@@ -10,8 +10,9 @@ namespace quorbit::OrteliaGames::DataUsageConsent {
 inline void AfterConsent(const Package& waiting, std::function<void()> proceed) {
   DataUsageConsentManager& consent = DataUsageConsentManager::Instance();
   if (!consent.Ready()) {
-    waiting.Logger().Warn(Format("DataUsageConsentManager is required for {0}. Will continue after DataUsageConsentManager initialization",
-                                 waiting.PackageName()));
+    waiting.Logger().Warn(Format(
+        "DataUsageConsentManager is required for {0}. Will continue after DataUsageConsentManager initialization",
+        waiting.PackageName()));
   }
   consent.WhenReady([proceed = std::move(proceed)](InitializationResult) { proceed(); });
 }

@@ -27,7 +27,8 @@ bool Allows(const TcfConsents& tcf, int vendorId, const std::vector<int>& purpos
   const bool byInterest = Lists(tcf.VendorLegitimateInterests, vendorId);
   if (!byConsent && !byInterest) {
     log.WarnFormat(
-        "Vendor {0} isn't in the vendor consents list or vendor legitimate interests list. Returning No for vendor {1} and purposes {2}",
+        "Vendor {0} isn't in the vendor consents list or vendor legitimate interests list. Returning No for vendor {1} "
+        "and purposes {2}",
         vendorId, vendorId, Listed(purposeIds));
     return false;
   }
@@ -59,7 +60,9 @@ StorixModule::Storix& DataUsageConsentManager::Store() {
   return *storix;
 }
 
-TemplateConsents DataUsageConsentManager::ConsentMap() { return Instance().Store().Get<TemplateConsents>(kConsentMapKey); }
+TemplateConsents DataUsageConsentManager::ConsentMap() {
+  return Instance().Store().Get<TemplateConsents>(kConsentMapKey);
+}
 
 std::string DataUsageConsentManager::TcString() { return Instance().Store().Get<std::string>(kTcStringKey); }
 
@@ -103,7 +106,8 @@ bool DataUsageConsentManager::MustHonourStoredRefusals() const {
 
 UserResponse DataUsageConsentManager::GetConsent(std::string_view templateId) {
   ILog& log = Instance().Logger();
-  const bool refusedEarlier = Instance().MustHonourStoredRefusals() && Lists(ConsentMap(), std::pair(std::string(templateId), false));
+  const bool refusedEarlier =
+      Instance().MustHonourStoredRefusals() && Lists(ConsentMap(), TemplateConsents::value_type(templateId, false));
   if (refusedEarlier) return UserResponse::No;
   if (!IsConsentRequiredInThisLocationFromCmp()) {
     log.DebugFormat("Consent not required in this location from CMP. Returning Yes for {0}", templateId);
@@ -115,19 +119,20 @@ UserResponse DataUsageConsentManager::GetConsent(std::string_view templateId) {
     log.Warn("ConsentMap is null. Returning Unknown");
     return UserResponse::Unknown;
   }
-  const bool* granted = consents->Find(templateId);
-  if (!granted) {
+  const auto found = consents->find(std::string(templateId));
+  if (found == consents->end()) {
     log.WarnFormat("Consent for {0} is not found in ConsentMap. Returning Unknown", templateId);
     return UserResponse::Unknown;
   }
-  log.DebugFormat("Consent for {0} is {1}", templateId, *granted);
-  return YesIf(*granted);
+  log.DebugFormat("Consent for {0} is {1}", templateId, found->second);
+  return YesIf(found->second);
 }
 
 UserResponse DataUsageConsentManager::GetConsent(int vendorId, const std::vector<int>& purposeIds) {
   ILog& log = Instance().Logger();
   if (!IsConsentRequiredInThisLocationFromCmp() && !(Instance().MustHonourStoredRefusals() && TcfMap())) {
-    log.DebugFormat("Consent is not required in this location from CMP. Returning Yes for vendor {0} and purposes {1}", vendorId, Listed(purposeIds));
+    log.DebugFormat("Consent is not required in this location from CMP. Returning Yes for vendor {0} and purposes {1}",
+                    vendorId, Listed(purposeIds));
     return UserResponse::Yes;
   }
   if (!TcfMap()) {
@@ -140,7 +145,8 @@ UserResponse DataUsageConsentManager::GetConsent(int vendorId, const std::vector
 UserResponse DataUsageConsentManager::GetConsent(std::uint64_t providerId) {
   ILog& log = Instance().Logger();
   if (!IsConsentRequiredInThisLocationFromCmp() && !(Instance().MustHonourStoredRefusals() && AtpMap())) {
-    log.DebugFormat("Consent is not required in this location from CMP. Returning Yes for Google ATP ID: {0}.", providerId);
+    log.DebugFormat("Consent is not required in this location from CMP. Returning Yes for Google ATP ID: {0}.",
+                    providerId);
     return UserResponse::Yes;
   }
   if (!AtpMap()) {

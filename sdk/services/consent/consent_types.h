@@ -1,8 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
 
-#include "engine/core/ordered_map.h"
 #include "sdk/framework/namespaces.h"
 
 namespace quorbit::OrteliaGames::DataUsageConsent {
@@ -12,6 +12,6 @@ enum class UserResponse { Unknown, Yes, No };
 enum class Area { Safe, EuropeEconomicArea, California };
 
 // Whether each consent template is granted, by its id.
-using TemplateConsents = OrderedMap<std::string, bool>;
+using TemplateConsents = std::map<std::string, bool>;
 
 }  // namespace quorbit::OrteliaGames::DataUsageConsent

@@ -18,7 +18,8 @@ class DataUsageConsentConfig : public ModuleConfig {
 
   bool InternetRequired() const override { return false; }
 
-  ConfiguredLookup DataRegulationLookupService{std::make_shared<RegulationLookupService::EngineRegulationLookupService>()};
+  ConfiguredLookup DataRegulationLookupService{
+      std::make_shared<RegulationLookupService::EngineRegulationLookupService>()};
   TemplateRef DefaultPopupAsset;
   int AgeRestriction = 16;
   // The short wording of the popup, instead of the one that asks for the player's age.

@@ -34,8 +34,10 @@ void DataUsageConsentDebugger::InitializeOptionalParameters() {
   using Service = IDataUsageConsentService;
   AddOptionalButton("LogTCFData", std::bind_front(&Service::LogTCFData, service), kFirstPriority + 300);
   AddOptionalButton("LogACData", std::bind_front(&Service::LogACData, service), kFirstPriority + 301);
-  AddOptionalButton("ShowBasicConsentForm", std::bind_front(&Service::ShowBasicConsentForm, service), kFirstPriority + 302);
-  AddOptionalButton("ShowAdvancedConsentForm", std::bind_front(&Service::ShowAdvancedConsentForm, service), kFirstPriority + 303);
+  AddOptionalButton("ShowBasicConsentForm", std::bind_front(&Service::ShowBasicConsentForm, service),
+                    kFirstPriority + 302);
+  AddOptionalButton("ShowAdvancedConsentForm", std::bind_front(&Service::ShowAdvancedConsentForm, service),
+                    kFirstPriority + 303);
   // The page is declared afresh each time it is asked for, so it needs no callback to gain these.
   if (IsFinal(Module().State())) AddConsentRows();
 }

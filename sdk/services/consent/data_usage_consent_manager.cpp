@@ -87,7 +87,8 @@ void DataUsageConsentManager::OnInitialize(ResultCallback setResult) {
 
   auto& policy = PrivacyPolicyPopup::PrivacyPolicy::Instance();
   if (!policy.Ready()) {
-    Logger().Warn("PrivacyPolicy is required for DataUsageConsentManager. Will continue after PrivacyPolicy initialization");
+    Logger().Warn(
+        "PrivacyPolicy is required for DataUsageConsentManager. Will continue after PrivacyPolicy initialization");
   }
   policy.WhenReady([this](InitializationResult) { The<Scheduler>().Start(DetermineArea()); });
 }
@@ -168,7 +169,8 @@ void DataUsageConsentManager::OpenDefaultPopup(std::function<void()> onDismissed
     view.Initialize();
     askedAt = The<Clock>().UtcNow();
     view.OnPromptDismissed = [this, onDismissed, popup] {
-      Logger().InfoFormat("Dismissed at prompt instantiated at {0}. Duration: {1} seconds", "OpenDefaultPopup", CountResponseTime());
+      Logger().InfoFormat("Dismissed at prompt instantiated at {0}. Duration: {1} seconds", "OpenDefaultPopup",
+                          CountResponseTime());
       onDismissed();
       popup->Destroy();
     };

@@ -16,8 +16,9 @@ namespace quorbit::OrteliaGames::DataUsageConsent {
 // Settles, once a launch, whether the player must be asked about the use of their data; asks, through the consent
 // platform in a regulated area and with its own popup elsewhere; and answers everyone's questions about the outcome.
 // It goes on only once PrivacyPolicy has a result, and has none itself until the player has answered.
-class DataUsageConsentManager : public Module<DataUsageConsentManager, DataUsageConsentConfig, DataUsageConsentDebugger>,
-                                public IUserResponseHandler {
+class DataUsageConsentManager
+    : public Module<DataUsageConsentManager, DataUsageConsentConfig, DataUsageConsentDebugger>,
+      public IUserResponseHandler {
  public:
   // The earliest load hook: starts the area lookup.
   static void PreInitialize();

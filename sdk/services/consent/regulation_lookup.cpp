@@ -36,7 +36,8 @@ Task RegulationLookup::LookUp(Promise<Area> answer) {
     ParseRawData();
     Result = EvaluateData();
   } catch (const std::exception&) {
-    DataUsageConsentManager::Instance().Logger().Error("Error while fetching data regulation", std::current_exception());
+    DataUsageConsentManager::Instance().Logger().Error("Error while fetching data regulation",
+                                                       std::current_exception());
     Result = Area::Safe;
   }
   answer.Resolve(*Result);

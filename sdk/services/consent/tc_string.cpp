@@ -53,7 +53,8 @@ std::vector<int> ReadRanges(BitReader& bits, int highest) {
     const bool isSpan = bits.Bit();
     first = bits.Number(kVendorId);
     last = isSpan ? bits.Number(kVendorId) : first;
-    if (first < 1 || last < first || last > highest) throw Error("the TC string has a vendor range {0}-{1}", first, last);
+    if (first < 1 || last < first || last > highest)
+      throw Error("the TC string has a vendor range {0}-{1}", first, last);
   }
 
   // Ranges may overlap and come in any order.

@@ -47,7 +47,8 @@ void UsercentricsDataUsageConsentService::OnInitialize(ResultCallback) {
     Abort(FailureReason::ThirdParty);
   };
   try {
-    The<Sdk>().Initialize({"Usercentrics", config->RulesetID(), config->SettingsID(), config->Options}, onReady, onError);
+    The<Sdk>().Initialize({"Usercentrics", config->RulesetID(), config->SettingsID(), config->Options}, onReady,
+                          onError);
   } catch (const std::exception&) {
     Logger().Error("Error occurred while initializing Usercentrics", std::current_exception());
     Abort(FailureReason::ThirdParty);

@@ -25,9 +25,9 @@ class UsercentricsDataUsageConsentServiceConfig : public Asset, public IDataUsag
 
 // Connects the consent module to the Usercentrics platform. A platform that has not both started and delivered its
 // TCF data within the time limit fails the service with Timeout, and is not listened to afterwards.
-class UsercentricsDataUsageConsentService
-    : public Service<UsercentricsDataUsageConsentService, DataUsageConsentManager, DataUsageConsentConfig, DataUsageConsentDebugger>,
-      public IDataUsageConsentService {
+class UsercentricsDataUsageConsentService : public Service<UsercentricsDataUsageConsentService, DataUsageConsentManager,
+                                                           DataUsageConsentConfig, DataUsageConsentDebugger>,
+                                            public IDataUsageConsentService {
  public:
   static constexpr float kStartTimeLimit = 10;
 

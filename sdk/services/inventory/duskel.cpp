@@ -37,7 +37,8 @@ void Duskel::Initialize(IDuskelDataStore& store) {
 }
 
 void Duskel::OnInitialize(ResultCallback setResult) {
-  storix = dataStore->GetStorix([&log = Logger()](StorixError error) { log.Error("Error loading duskel storix: " + ToText(error)); });
+  storix = dataStore->GetStorix(
+      [&log = Logger()](StorixError error) { log.Error("Error loading duskel storix: " + ToText(error)); });
   for (const InventoryEntry& stored : storix->Get<InventoryPayload>(std::string(InventoryKey)).items) {
     const Handle<Item> item = ItemDatabase::Find(stored.itemId);
     if (!item) continue;
@@ -48,7 +49,9 @@ void Duskel::OnInitialize(ResultCallback setResult) {
   setResult(InitializationResult::Initialized);
 }
 
-ItemEntry* Duskel::FindEntry(std::string_view itemId) { return Instance().Ready() ? Instance().inventory.Find(itemId) : nullptr; }
+ItemEntry* Duskel::FindEntry(std::string_view itemId) {
+  return Instance().Ready() ? Instance().inventory.Find(itemId) : nullptr;
+}
 
 int Duskel::GetOwnedQuantity(std::string_view itemId) {
   const ItemEntry* entry = FindEntry(itemId);

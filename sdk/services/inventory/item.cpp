@@ -3,7 +3,10 @@
 namespace quorbit::OrteliaGames::DuskelModule {
 
 void Item::Describe(Type<Item>& type) {
-  type.Field("id", &Item::id).Field("title", &Item::title).Field("consumable", &Item::consumable).Field("maxQuantity", &Item::maxQuantity);
+  type.Field("id", &Item::id)
+      .Field("title", &Item::title)
+      .Field("consumable", &Item::consumable)
+      .Field("maxQuantity", &Item::maxQuantity);
 }
 
 std::unique_ptr<Item> Item::Create(std::string id, std::string title, int maxQuantity) {
@@ -14,10 +17,14 @@ std::unique_ptr<Item> Item::Create(std::string id, std::string title, int maxQua
   return item;
 }
 
-std::string Item::ToString() const { return Format("Item id: {0}\nTitle: {1}\nMaxQuantity: {2}", id, title, MaxQuantity()); }
+std::string Item::ToString() const {
+  return Format("Item id: {0}\nTitle: {1}\nMaxQuantity: {2}", id, title, MaxQuantity());
+}
 
 void DuskelConfig::Describe(Type<DuskelConfig>& type) {
-  type.Base<ModuleConfig>().Field("itemDatabase", &DuskelConfig::itemDatabase).Field("AutoSave", &DuskelConfig::AutoSave);
+  type.Base<ModuleConfig>()
+      .Field("itemDatabase", &DuskelConfig::itemDatabase)
+      .Field("AutoSave", &DuskelConfig::AutoSave);
 }
 
 void DuskelConfig::CheckContent() const {

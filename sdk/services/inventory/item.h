@@ -53,7 +53,8 @@ class ItemDatabase {
     const auto* config = OGUtility::LoadConfig<DuskelConfig>();
     if (!config) return found;
     for (const auto& [id, item] : config->itemDatabase) {
-      if (auto* typed = dynamic_cast<T*>(item.Get()); typed && (!predicate || predicate(*typed))) found.push_back(typed);
+      if (auto* typed = dynamic_cast<T*>(item.Get()); typed && (!predicate || predicate(*typed)))
+        found.push_back(typed);
     }
     return found;
   }

@@ -10,10 +10,14 @@ void GameConfig::Describe(Type<GameConfig>& type) {
       .Field("DataType", &GameConfig::DataType)
       .Field("AutoSave", &GameConfig::AutoSave)
       .Field("sceneId", &GameConfig::sceneId, Remote{"gameSceneId"})
-      .Field("OpenDebugMenuOnTestDevices", &GameConfig::OpenDebugMenuOnTestDevices, Remote{"openDebugMenuOnTestDevices"})
-      .Field("TestDeviceIds", &GameConfig::TestDeviceIds, Remote{"gameTestDeviceIds", false, OrbiskModule::Parser::JSON})
-      .Field("IsHalvaneInitializationEssential", &GameConfig::IsHalvaneInitializationEssential, Remote{"IsHalvaneInitializationEssential"})
-      .Field("IsInternetRequiredForFennick", &GameConfig::IsInternetRequiredForFennick, Remote{"IsInternetRequiredForFennick"})
+      .Field("OpenDebugMenuOnTestDevices", &GameConfig::OpenDebugMenuOnTestDevices,
+             Remote{"openDebugMenuOnTestDevices"})
+      .Field("TestDeviceIds", &GameConfig::TestDeviceIds,
+             Remote{"gameTestDeviceIds", false, OrbiskModule::Parser::JSON})
+      .Field("IsHalvaneInitializationEssential", &GameConfig::IsHalvaneInitializationEssential,
+             Remote{"IsHalvaneInitializationEssential"})
+      .Field("IsInternetRequiredForFennick", &GameConfig::IsInternetRequiredForFennick,
+             Remote{"IsInternetRequiredForFennick"})
       .Field("CustomProcesses", &GameConfig::CustomProcesses);
 }
 

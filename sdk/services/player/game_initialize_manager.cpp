@@ -105,7 +105,8 @@ void GameInitializeManager::OnCustomProcessInitializationCompleted(const std::st
 
 void GameInitializeManager::WhenFirstSessionDecided(FirstSessionCallback callback) {
   PlayerDataManager::Instance().WhenReady([callback](InitializationResult) {
-    callback(PlayerData::FirstSession() || PlayerData::IsGameUpdated(), PlayerData::IsGameUpdated(), PlayerData::PreviousVersion());
+    callback(PlayerData::FirstSession() || PlayerData::IsGameUpdated(), PlayerData::IsGameUpdated(),
+             PlayerData::PreviousVersion());
   });
 }
 
@@ -116,7 +117,9 @@ Task GameInitializeManager::LoadingSceneRoutine(ResultCallback setResult) {
   for (; !load->Done().IsDone(); co_await RealSeconds(kPollInterval)) {
     SceneLoadingProgress = load->progress;
     ReportProgress();
-    if (load->allowActivation || load->progress < SceneChange::kReadyProgress || InitializationProgress + 1 < totalSteps) continue;
+    if (load->allowActivation || load->progress < SceneChange::kReadyProgress ||
+        InitializationProgress + 1 < totalSteps)
+      continue;
     Sentrel::StopTrackingCustomProcess("LoadingScene", ToText(InitializationResult::Initialized));
     InitializationFinished.Raise();
     The<Application>().targetFrameRate = GameConfig::Current().TargetFrameRate;
@@ -129,7 +132,8 @@ void GameInitializeManager::CheckAdIdAndOpenDebugMenu() {
   if (!GameConfig::Current().OpenDebugMenuOnTestDevices || GameConfig::Current().TestDeviceIds.empty()) return;
   AdIdUtility::FetchAndDo([self = Handle(this)](const std::string& id) {
     if (id.empty()) return LoggerOf(*self).Debug("Ad ID is invalid.");
-    if (std::ranges::count(GameConfig::Current().TestDeviceIds, id) == 0) return LoggerOf(*self).Debug("Ad Id isn't in the testers list.");
+    if (std::ranges::count(GameConfig::Current().TestDeviceIds, id) == 0)
+      return LoggerOf(*self).Debug("Ad Id isn't in the testers list.");
     self->IsAdTestUser = true;
   });
 }
@@ -146,7 +150,8 @@ void GameInitializeManager::IncrementProgress() {
 }
 
 void GameInitializeManager::ReportProgress() {
-  InitializationProgressChanged.Raise((SceneLoadingProgress + static_cast<float>(InitializationProgress)) / static_cast<float>(totalSteps));
+  InitializationProgressChanged.Raise((SceneLoadingProgress + static_cast<float>(InitializationProgress)) /
+                                      static_cast<float>(totalSteps));
 }
 
 }  // namespace quorbit::OrteliaGames::GameUtilities

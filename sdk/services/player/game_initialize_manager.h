@@ -14,7 +14,8 @@ namespace quorbit::OrteliaGames::GameUtilities {
 // Quorbit itself boots through a chain of its own.
 class GameInitializeManager : public AsyncSingletonBehaviour<GameInitializeManager> {
  public:
-  using FirstSessionCallback = std::function<void(bool firstOrUpdated, bool updated, std::optional<std::string> previousVersion)>;
+  using FirstSessionCallback =
+      std::function<void(bool firstOrUpdated, bool updated, std::optional<std::string> previousVersion)>;
 
   // The game has finished one of GameConfig's CustomProcesses. Any other name changes nothing.
   void OnCustomProcessInitializationCompleted(const std::string& processName);

@@ -19,7 +19,8 @@ Task Receive(Request request, std::string_view document, std::string& text, ILog
     co_return log.Warn(Format("{0} URL is invalid, using default text", document));
   }
   co_await request->Done();
-  if (request->Failed() || !request->Get().IsSuccess()) co_return log.Error(Format("{0} couldn't be fetched", document));
+  if (request->Failed() || !request->Get().IsSuccess())
+    co_return log.Error(Format("{0} couldn't be fetched", document));
   text = request->Get().body;
 }
 
@@ -40,8 +41,7 @@ void PrivacyPolicyConfig::Describe(Type<PrivacyPolicyConfig>& type) {
       .Field("_androidSystemBackButtonEnabled", &PrivacyPolicyConfig::_androidSystemBackButtonEnabled);
 }
 
-void PrivacyPolicyDebugger::InitializeOptionalParameters() {
-}
+void PrivacyPolicyDebugger::InitializeOptionalParameters() {}
 
 void PrivacyPolicy::OnInitialize(ResultCallback setResult) {
   _initResult = std::move(setResult);
@@ -54,10 +54,12 @@ void PrivacyPolicy::UseOfflineMode() {
   Logger().Info("Using Offline mode");
   PrivacyPolicyConfig& config = *Config();
   if (config.privacyPolicyText.empty()) {
-    config.privacyPolicyText = "WARNING: YOU ARE IN OFFLINE MODE AND\nNO PRIVACY POLICY TEXT FOUND IN CONFIG\nPLEASE ENTER PP TEXT";
+    config.privacyPolicyText =
+        "WARNING: YOU ARE IN OFFLINE MODE AND\nNO PRIVACY POLICY TEXT FOUND IN CONFIG\nPLEASE ENTER PP TEXT";
   }
   if (config.termsAndConditionsText.empty()) {
-    config.termsAndConditionsText = "WARNING: YOU ARE IN OFFLINE MODE AND\nNO TERMS AND CONDITIONS TEXT FOUND IN CONFIG\nPLEASE ENTER TC TEXT";
+    config.termsAndConditionsText =
+        "WARNING: YOU ARE IN OFFLINE MODE AND\nNO TERMS AND CONDITIONS TEXT FOUND IN CONFIG\nPLEASE ENTER TC TEXT";
   }
   _initResult(InitializationResult::Initialized);
 }

@@ -22,7 +22,8 @@ void OrbiskConfig::Describe(Type<OrbiskConfig>& type) {
 void OrbiskDebugger::InitializeRequiredParameters() {
   ModuleDebugger::InitializeRequiredParameters();
   for (const auto& [name, service] : Module().Services) {
-    AddRequiredView<bool>(name, [service] { return service->Ready(); }, {}, kFirstPriority + 5);
+    AddRequiredView<bool>(
+        name, [service] { return service->Ready(); }, {}, kFirstPriority + 5);
   }
 }
 
@@ -30,8 +31,10 @@ void OrbiskDebugger::InitializeOptionalParameters() {
   const auto logAll = [](const auto& values) {
     for (const auto& [key, value] : values) LogValue(key, value);
   };
-  AddOptionalButton("Log Default Variables", [logAll] { logAll(Module().DefaultRemoteVariables); }, 1);
-  AddOptionalButton("Log Cached Variables", [logAll] { logAll(Orbisk::Storix().storedValues); }, 2);
+  AddOptionalButton(
+      "Log Default Variables", [logAll] { logAll(Module().DefaultRemoteVariables); }, 1);
+  AddOptionalButton(
+      "Log Cached Variables", [logAll] { logAll(Orbisk::Storix().storedValues); }, 2);
 }
 
 void OrbiskDebugger::LogValue(const std::string& key, const Value& value) {
@@ -79,8 +82,8 @@ void Orbisk::Bind(const ResultCallback& setResult) {
   for (const auto& [name, service] : Services) {
     service->Initialize();
     service->WhenReady([this, name, setResult](InitializationResult result) {
-      Logger().InfoFormat("{0}Initialized service {1}/{2}: {3}; Status: {4}", LateInitialized() ? "Late" : "", ++providersHeard,
-                          Services.size(), name, result);
+      Logger().InfoFormat("{0}Initialized service {1}/{2}: {3}; Status: {4}", LateInitialized() ? "Late" : "",
+                          ++providersHeard, Services.size(), name, result);
       if (providersHeard < Services.size()) return;
       Complete();
       setResult(InitializationResult::Initialized);
@@ -94,20 +97,23 @@ void Orbisk::BindField(const RemoteField& setting) {
   if (!DefaultRemoteVariables.contains(id) || setting.attribute->UseAsDefault) {
     DefaultRemoteVariables[id] = OrbiskUtility::ExtractValue(setting);
   }
-  Logger().DebugFormat("Remote variable field \"{0} ({1} - cache id: {2})\" is waiting for configuration with default value: {3}",
-                       setting.attribute->Name, setting.field->name, id, ToText(DefaultRemoteVariables[id]));
+  Logger().DebugFormat(
+      "Remote variable field \"{0} ({1} - cache id: {2})\" is waiting for configuration with default value: {3}",
+      setting.attribute->Name, setting.field->name, id, ToText(DefaultRemoteVariables[id]));
   bound.push_back(setting);
 }
 
 void Orbisk::LoadOrCreateCache(const RemoteField& setting) {
-  const auto [entry, isNew] = Storix().storedValues.try_emplace(OrbiskUtility::GetCacheId(setting), OrbiskUtility::ExtractValue(setting));
+  const auto [entry, isNew] =
+      Storix().storedValues.try_emplace(OrbiskUtility::GetCacheId(setting), OrbiskUtility::ExtractValue(setting));
   if (isNew) return;
   Value& cached = entry->second;
   try {
     OrbiskUtility::Assign(setting, cached);
   } catch (const Error&) {
     if (setting.attribute->ParserType == Parser::JSON) {
-      return Logger().Fatal(Format("Couldn't parse {0} : {1}", setting.field->name, ToText(cached)), std::current_exception());
+      return Logger().Fatal(Format("Couldn't parse {0} : {1}", setting.field->name, ToText(cached)),
+                            std::current_exception());
     }
     Logger().Fatal(Format("Re-adding {0} to cache", setting.attribute->Name), std::current_exception());
     cached = OrbiskUtility::ExtractValue(setting);
@@ -126,7 +132,9 @@ IRemoteSettingsService* Orbisk::ProviderOf(const RemoteField& setting) {
   const std::string& key = setting.attribute->Name;
   const auto& providers = Config()->settingProviderMap;
   const auto* bespoke = dynamic_cast<const RemoteConfigAssetBase*>(setting.config.Get());
-  const std::string name = providers.contains(key) ? providers.at(key) : bespoke ? std::string(bespoke->ProviderName()) : "";
+  const std::string name = providers.contains(key) ? providers.at(key)
+                           : bespoke               ? std::string(bespoke->ProviderName())
+                                                   : "";
   if (IsBlank(name) || IsBlank(key)) {
     Logger().ErrorFormat("Remote setting field \"{0}\" doesn't have a provider", key);
     return nullptr;
@@ -135,15 +143,17 @@ IRemoteSettingsService* Orbisk::ProviderOf(const RemoteField& setting) {
     Logger().ErrorFormat("Remote setting field \"{0}\" has an invalid provider! (provider: {1})", key, name);
     return nullptr;
   }
-  Logger().DebugFormat(LateInitialized() ? "Remote setting field \"{0}\" is provided by {1} [LATE INITIALIZE - CACHE UPDATE ONLY]"
-                                         : "Remote setting field \"{0}\" is provided by {1}",
+  Logger().DebugFormat(LateInitialized()
+                           ? "Remote setting field \"{0}\" is provided by {1} [LATE INITIALIZE - CACHE UPDATE ONLY]"
+                           : "Remote setting field \"{0}\" is provided by {1}",
                        key, name);
   return Services[name];
 }
 
 bool Orbisk::UpdateCache(const RemoteField& setting, IRemoteSettingsService& provider) {
   try {
-    Value answer = OrbiskUtility::ToCacheForm(setting, provider.GetValue(*setting.field->type, setting.attribute->Name));
+    Value answer =
+        OrbiskUtility::ToCacheForm(setting, provider.GetValue(*setting.field->type, setting.attribute->Name));
     Storix().storedValues[OrbiskUtility::GetCacheId(setting)] = std::move(answer);
     return true;
   } catch (const Error&) {

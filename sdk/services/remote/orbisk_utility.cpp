@@ -17,13 +17,15 @@ int Narrowed(std::int64_t number) {
 std::vector<RemoteField> OrbiskUtility::RemoteFieldsOf(Asset& config) {
   std::vector<RemoteField> settings;
   for (const FieldInfo& field : Reflect(config).type->fields) {
-    if (const auto* attribute = field.Attribute<RemoteSettingAttribute>()) settings.push_back({config, &field, attribute});
+    if (const auto* attribute = field.Attribute<RemoteSettingAttribute>())
+      settings.push_back({config, &field, attribute});
   }
   return settings;
 }
 
 std::string OrbiskUtility::GetCacheId(const RemoteField& setting) {
-  return IsBlank(setting.attribute->Name) ? setting.config->Name() + "_" + setting.field->name : setting.attribute->Name;
+  return IsBlank(setting.attribute->Name) ? setting.config->Name() + "_" + setting.field->name
+                                          : setting.attribute->Name;
 }
 
 Value OrbiskUtility::ExtractValue(const RemoteField& setting) {

@@ -19,7 +19,8 @@ void Override(RecordRef config, const RemoteConfigOverride& change) {
   if (!field) {
     log.Error(Format("{0} of {1} does not exist.", change.FieldName, change.ConfigName));
   } else if (IsOverridable(*field) && change.Value.CopyTo(field->In(config.data))) {
-    log.WarnFormat("RemoteConfig {0} of {1} is overriden to be {2}", change.FieldName, change.ConfigName, ToText(change.Value));
+    log.WarnFormat("RemoteConfig {0} of {1} is overriden to be {2}", change.FieldName, change.ConfigName,
+                   ToText(change.Value));
   } else {
     log.ErrorFormat("{0} of {1} cannot take this value.", change.FieldName, change.ConfigName);
   }
@@ -28,17 +29,25 @@ void Override(RecordRef config, const RemoteConfigOverride& change) {
 }  // namespace
 
 void RemoteAddress::Describe(Type<RemoteAddress>& type) {
-  type.Field("ConfigName", &RemoteAddress::ConfigName).Field("FieldName", &RemoteAddress::FieldName).Field("Prioritize", &RemoteAddress::Prioritize);
+  type.Field("ConfigName", &RemoteAddress::ConfigName)
+      .Field("FieldName", &RemoteAddress::FieldName)
+      .Field("Prioritize", &RemoteAddress::Prioritize);
 }
 
 void RemoteConfigOverride::Describe(Type<RemoteConfigOverride>& type) {
-  type.Field("ConfigName", &RemoteConfigOverride::ConfigName).Field("FieldName", &RemoteConfigOverride::FieldName).Field("Value", &RemoteConfigOverride::Value);
+  type.Field("ConfigName", &RemoteConfigOverride::ConfigName)
+      .Field("FieldName", &RemoteConfigOverride::FieldName)
+      .Field("Value", &RemoteConfigOverride::Value);
 }
 
-void DebugRegistry::Describe(Type<DebugRegistry>& type) { type.Field("OrbiskOverrides", &DebugRegistry::OrbiskOverrides); }
+void DebugRegistry::Describe(Type<DebugRegistry>& type) {
+  type.Field("OrbiskOverrides", &DebugRegistry::OrbiskOverrides);
+}
 
 void PrimoraConfig::Describe(Type<PrimoraConfig>& type) {
-  type.Base<ModuleConfig>().Field("SetOverrideImmediately", &PrimoraConfig::SetOverrideImmediately).Field("RemoteOverrides", &PrimoraConfig::RemoteOverrides);
+  type.Base<ModuleConfig>()
+      .Field("SetOverrideImmediately", &PrimoraConfig::SetOverrideImmediately)
+      .Field("RemoteOverrides", &PrimoraConfig::RemoteOverrides);
 }
 
 DebugRegistry& Primora::Registry() {
@@ -75,7 +84,8 @@ std::vector<RemoteAddress> PrimoraUtility::GetAllRemoteConfigs() {
   std::vector<RemoteAddress> addresses;
   for (const Handle<Asset>& config : Orbisk::ConfigList()) {
     for (const RemoteField& setting : OrbiskUtility::RemoteFieldsOf(*config)) {
-      if (IsOverridable(*setting.field)) addresses.push_back({std::string(Reflect(*config).type->name), setting.field->name});
+      if (IsOverridable(*setting.field))
+        addresses.push_back({std::string(Reflect(*config).type->name), setting.field->name});
     }
   }
   return addresses;

@@ -77,7 +77,8 @@ Task FirebaseRemoteConfigService::ConfigureFirebase(ResultCallback setResult) {
     IFirebaseRemoteConfig& sdk = The<IFirebaseRemoteConfig>();
     if (config->CustomConfigSettings) {
       Logger().Debug("Set config settings");
-      co_await RunStep("SetConfigSettings", sdk.SetConfigSettingsAsync(config->fetchTimeout, config->minimumFetchInterval));
+      co_await RunStep("SetConfigSettings",
+                       sdk.SetConfigSettingsAsync(config->fetchTimeout, config->minimumFetchInterval));
     }
 
     Logger().Debug("Set defaults");

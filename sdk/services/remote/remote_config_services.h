@@ -10,7 +10,8 @@ namespace quorbit::OrteliaGames::OrbiskModule {
 
 // What the two providers share: registration, and Orbisk's defaults.
 template <class TService>
-class RemoteConfigService : public Service<TService, Orbisk, OrbiskConfig, OrbiskDebugger>, public IRemoteSettingsService {
+class RemoteConfigService : public Service<TService, Orbisk, OrbiskConfig, OrbiskDebugger>,
+                            public IRemoteSettingsService {
  protected:
   void RegisterToModule() override { Orbisk::RegisterService(std::string(this->PackageName()), *this); }
 

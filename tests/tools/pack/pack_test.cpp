@@ -56,5 +56,16 @@ TEST(Pack, ShipsOnlyThePicturesInUseAndNamesTheUnknownAndTheDamaged) {
   EXPECT_THAT(wrong.output, HasSubstr("torn.png: the picture is not"));
 }
 
+TEST(Pack, NamesATextKeyThatEnglishLacks) {
+  const TemporaryFolder folder;
+  WriteFileAtomically(folder / "content/languages/English.txt", "Play = Play");
+  WriteFileAtomically(folder / "content/scenes/Yard.yaml",
+                      "children:\n  A: {Text: {}, textKey: Play}\n  B: {Text: {}, textKey: Plya}");
+  const CommandResult result = RunProgram(
+      Format("quorbit-pack {0}/out {1}/../node_modules {0}/content", folder.Path().string(), ProgramFolder().string()));
+  EXPECT_THAT(result.output, HasSubstr("Yard.yaml:3: there is no text \"Plya\""));
+  EXPECT_THAT(result.output, testing::Not(HasSubstr("\"Play\"")));
+}
+
 }  // namespace
 }  // namespace quorbit
