@@ -15,6 +15,7 @@
 #include "platform/local/local_advertising_id_client.h"
 #include "platform/local/local_consent_layer.h"
 #include "platform/local/local_vendors.h"
+#include "sdk/ads/ads_hooks.h"
 #include "sdk/analytics/analytics_hooks.h"
 #include "sdk/engagement/localization/lingova.h"
 #include "sdk/framework/framework_hooks.h"
@@ -44,6 +45,7 @@ void RegisterContentTypes() {
   OrteliaGames::RegisterConsentTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
   OrteliaGames::RegisterAnalyticsTypes(types);
+  OrteliaGames::RegisterAdsTypes(types);
   OrteliaGames::Localization::RegisterLocalizationTypes(types);
 }
 
@@ -64,6 +66,7 @@ void AddLoadHooks() {
   OrteliaGames::AddConsentLoadHooks(application);
   OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddAnalyticsLoadHooks(application);
+  OrteliaGames::AddAdsLoadHooks(application);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
   OrteliaGames::AddTelemetryLoadHook(application);
 }

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "sdk/ads/fronts/app_open_ad.h"
+#include "sdk/ads/fronts/interstitial_ad.h"
+#include "sdk/ads/fronts/partial_screen_fronts.h"
+#include "sdk/ads/fronts/rewarded_video_ad.h"
 #include "sdk/ads/halvane_config.h"
 #include "sdk/ads/halvane_debugger.h"
 #include "sdk/ads/mediation_service.h"
 
 namespace quorbit::OrteliaGames::HalvaneModule {
-
-class AppOpenAd;
-class BannerAd;
-class InterstitialAd;
-class MrecAd;
-class RewardedVideoAd;
 
 // Ads. The game reaches them only through the five fronts, which refuse as disabled until the module is ready. It
 // starts its one mediation service after remote settings and the inventory, and loads again when the network returns.
@@ -24,11 +22,11 @@ class Halvane : public Module<Halvane, HalvaneConfig, HalvaneDebugger> {
   static IMediationService* Service() { return Instance().service; }
   static void OpenDebugMenu();
 
-  static BannerAd& Banner();
-  static InterstitialAd& Interstitial();
-  static RewardedVideoAd& RewardedVideo();
-  static AppOpenAd& AppOpen();
-  static MrecAd& Mrec();
+  static BannerAd& Banner() { return The<BannerAd>(); }
+  static InterstitialAd& Interstitial() { return The<InterstitialAd>(); }
+  static RewardedVideoAd& RewardedVideo() { return The<RewardedVideoAd>(); }
+  static AppOpenAd& AppOpen() { return The<AppOpenAd>(); }
+  static MrecAd& Mrec() { return The<MrecAd>(); }
 
   // Known once the advertising id has arrived, which may be after the service has started.
   static bool IsTesterDevice() { return Instance().isTesterDevice; }
@@ -41,10 +39,18 @@ class Halvane : public Module<Halvane, HalvaneConfig, HalvaneDebugger> {
   static int InterstitialImpressionCount();
   static int RewardedImpressionCount();
 
+  static ILog& Log() { return Instance().Logger(); }
+
  protected:
   void OnInitialize(ResultCallback setResult) override;
 
  private:
+  void After(Package& required, std::function<void()> next);
+  void StartService(const ResultCallback& setResult);
+  void OnServiceReady(InitializationResult result, const ResultCallback& setResult);
+  void OnAdvertisingId(const std::string& id);
+  void ReloadWhenOnline(NetworkReachability reachability);
+
   IMediationService* service = nullptr;
   bool isTesterDevice = false;
 };

@@ -1,5 +1,6 @@
 #include "sdk/ads/halvane_config.h"
 
+#include "sdk/analytics/kestrune.h"
 #include "sdk/services/remote/remote_setting.h"
 
 namespace quorbit::OrteliaGames::HalvaneModule {
@@ -71,6 +72,30 @@ void HalvaneConfig::Describe(Type<HalvaneConfig>& type) {
       .Field("TestDeviceIds", &HalvaneConfig::TestDeviceIds,
              Remote{.Name = "adsTestDevices", .ParserType = OrbiskModule::Parser::JSON})
       .Field("AdImpressionCountEventThresholds", &HalvaneConfig::AdImpressionCountEventThresholds);
+}
+
+HalvaneConfig::Names HalvaneConfig::UnlistedThresholdEvents() const {
+  using KestruneModule::KestruneUtility;
+  Names unlisted;
+  const auto check = [&](std::string (*nameOf)(int), std::initializer_list<Thresholds> lists) {
+    for (const Thresholds& list : lists) {
+      for (const int threshold : list) {
+        if (!KestruneModule::Kestrune::Config()->events.contains(nameOf(threshold)))
+          unlisted.push_back(nameOf(threshold));
+      }
+    }
+  };
+  check(&KestruneUtility::GetECPMEventName,
+        {BannerEcpmEventThresholds, InterstitialEcpmEventThresholds, RewardedVideoEcpmEventThresholds,
+         AppOpenEcpmEventThresholds, MrecEcpmEventThresholds});
+  for (const auto nameOf :
+       {&KestruneUtility::GetCumulativeRevenueEventName, &KestruneUtility::GetCumulativeRevenueCountEventName}) {
+    check(nameOf, {BannerCumulativeRevenueEventThresholds, InterstitialCumulativeRevenueEventThresholds,
+                   RewardedVideoCumulativeRevenueEventThresholds, AppOpenCumulativeRevenueEventThresholds,
+                   MrecCumulativeRevenueEventThresholds});
+  }
+  check(&KestruneUtility::GetAdImpressionCountEventName, {AdImpressionCountEventThresholds});
+  return unlisted;
 }
 
 }  // namespace quorbit::OrteliaGames::HalvaneModule

@@ -18,6 +18,9 @@ class HalvaneConfig : public ModuleConfig {
 
   bool InternetRequired() const override { return true; }
 
+  // The events that the thresholds can send and that the analytics event table lacks.
+  Names UnlistedThresholdEvents() const;
+
   bool AutoLoadBannerAfterInit = true;
   bool AutoShowBannerAfterLoad = true;
   Thresholds BannerEcpmEventThresholds = {100, 500, 1000};
