@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/canvas.h"
 #include "engine/render/text_graphic.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/scroll_view.h"
