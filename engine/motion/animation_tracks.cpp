@@ -1,6 +1,7 @@
 #include "engine/motion/animation_tracks.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/motion/tweens.h"
 
@@ -16,7 +17,42 @@ Object* FindHolder(SceneObject& object, const std::function<bool(const TypeInfo&
   return nullptr;
 }
 
+Object* FindHolder(SceneObject& root, const AnimatedField& target) {
+  SceneObject* object = target.path.empty() ? &root : root.FindChild(target.path);
+  return object ? FindHolder(*object, [&](const TypeInfo& type) { return &type == target.holder; }) : nullptr;
+}
+
 }  // namespace
+
+bool AnimatedField::operator<(const AnimatedField& other) const {
+  return std::tie(path, field->name, holder) < std::tie(other.path, other.field->name, other.holder);
+}
+
+Value AnimatedField::Read(SceneObject& root) const {
+  Object* found = FindHolder(root, *this);
+  return found ? Value::CopyOf(field->In(Reflect(*found).data)) : Value();
+}
+
+void AnimatedField::Write(SceneObject& root, const Value& value) const {
+  Object* found = FindHolder(root, *this);
+  if (!found) return;
+
+  // These two have hooks to run.
+  if (holder == &TypeOf<SceneObject>() && field->name == "active") {
+    static_cast<SceneObject*>(found)->SetActive(*value.As<bool>());
+  } else if (field->name == "enabled") {
+    static_cast<Component*>(found)->SetEnabled(*value.As<bool>());
+  } else {
+    value.CopyTo(field->In(Reflect(*found).data));
+  }
+}
+
+Value Glide(const Value& from, const Value& to, float fraction) {
+  if (const auto* start = from.As<float>()) return Mix(*start, *to.As<float>(), fraction);
+  if (const auto* start = from.As<Vec2>()) return Mix(*start, *to.As<Vec2>(), fraction);
+  if (const auto* start = from.As<Color>()) return Mix(*start, *to.As<Color>(), fraction);
+  return {};
+}
 
 float AnimationTracks::Length() const {
   float length = 0;
@@ -25,22 +61,13 @@ float AnimationTracks::Length() const {
 }
 
 void AnimationTracks::Apply(SceneObject& root, float time) const {
-  for (const Track& track : tracks) {
-    SceneObject* object = track.path.empty() ? &root : root.FindChild(track.path);
-    Object* holder =
-        object ? FindHolder(*object, [&](const TypeInfo& type) { return &type == track.holder; }) : nullptr;
-    if (!holder) continue;
+  for (const Track& track : tracks) track.target.Write(root, track.ValueAt(time));
+}
 
-    // These two have hooks to run.
-    const Value value = track.ValueAt(time);
-    if (holder == object && track.field->name == "active") {
-      object->SetActive(*value.As<bool>());
-    } else if (track.field->name == "enabled") {
-      static_cast<Component*>(holder)->SetEnabled(*value.As<bool>());
-    } else {
-      value.CopyTo(track.field->In(Reflect(*holder).data));
-    }
-  }
+Pose AnimationTracks::PoseAt(float time) const {
+  Pose pose;
+  for (const Track& track : tracks) pose.emplace(track.target, track.ValueAt(time));
+  return pose;
 }
 
 Value AnimationTracks::Track::ValueAt(float time) const {
@@ -50,10 +77,8 @@ Value AnimationTracks::Track::ValueAt(float time) const {
   if (next == keys.end()) return last.value;
 
   const float fraction = easing((time - last.time) / (next->time - last.time));
-  if (const auto* from = last.value.As<float>()) return Mix(*from, *next->value.As<float>(), fraction);
-  if (const auto* from = last.value.As<Vec2>()) return Mix(*from, *next->value.As<Vec2>(), fraction);
-  if (const auto* from = last.value.As<Color>()) return Mix(*from, *next->value.As<Color>(), fraction);
-  return last.value;
+  const Value between = Glide(last.value, next->value, fraction);
+  return between.IsEmpty() ? last.value : between;
 }
 
 AnimationTracks Codec<AnimationTracks>::Read(const Node& node, NodeReader& reader) {
@@ -74,15 +99,16 @@ AnimationTracks Codec<AnimationTracks>::Read(const Node& node, NodeReader& reade
     }
 
     AnimationTracks::Track& track = result.tracks.emplace_back();
-    if (&object != &root) track.path = object.Path().substr(root.Path().size() + 1);
-    track.holder = Reflect(*holder).type;
-    track.field = track.holder->FindField(fieldName);
+    AnimatedField& target = track.target;
+    if (&object != &root) target.path = object.Path().substr(root.Path().size() + 1);
+    target.holder = Reflect(*holder).type;
+    target.field = target.holder->FindField(fieldName);
     for (const auto& [key, value] : keys.AsMap("values by time, such as {0: 0, 0.4: 1}")) {
       if (key == "ease") {
         reader.Read(value, track.easing);
         continue;
       }
-      track.keys.push_back({reader.Read<float>(Node::Plain(key, value.where)), Value::DefaultOf(*track.field->type)});
+      track.keys.push_back({reader.Read<float>(Node::Plain(key, value.where)), Value::DefaultOf(*target.field->type)});
       reader.Read(value, track.keys.back().value.Ref());
     }
     if (track.keys.empty()) keys.Refuse("at least one key");

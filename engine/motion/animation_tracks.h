@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,25 @@
 #include "engine/scene/scene_object.h"
 
 namespace quorbit {
+
+// A described field of an object or of one of its components. It holds a path and not a handle, so that it stays right
+// in a clone.
+struct AnimatedField {
+  bool operator<(const AnimatedField& other) const;
+
+  // Empty, or without effect, when the object or the component has gone.
+  Value Read(SceneObject& root) const;
+  void Write(SceneObject& root, const Value& value) const;
+
+  std::string path;
+  const TypeInfo* holder = nullptr;
+  const FieldInfo* field = nullptr;
+};
+
+using Pose = std::map<AnimatedField, Value>;
+
+// The value part of the way between two numbers, pairs or colours. Empty for any other type.
+Value Glide(const Value& from, const Value& to, float fraction);
 
 // Keyframes for any described fields of an object, and of the objects below it:
 //
@@ -21,6 +41,8 @@ class AnimationTracks {
 
   // `root` is the object whose component holds the tracks, or a clone of it.
   void Apply(SceneObject& root, float time) const;
+  // What Apply would write.
+  Pose PoseAt(float time) const;
 
  private:
   friend struct Codec<AnimationTracks>;
@@ -30,13 +52,10 @@ class AnimationTracks {
     Value value;
   };
 
-  // It holds a path and not a handle, so that it stays right in a clone.
   struct Track {
     Value ValueAt(float time) const;
 
-    std::string path;
-    const TypeInfo* holder = nullptr;
-    const FieldInfo* field = nullptr;
+    AnimatedField target;
     Easing easing = Ease::InOutSine;
     std::vector<Key> keys;
   };

@@ -1,59 +1,76 @@
 #include "engine/motion/spline.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace quorbit {
 namespace {
 
-constexpr int kSidesOfACap = 20;
+// Round ends and corners turn by this many radians at a time.
+constexpr float kArcStep = 12 * kRadiansPerDegree;
+constexpr float kQuarterTurn = 90 * kRadiansPerDegree;
 
-// A convex outline, filled, whose rim fades out over `feather` so that its edge is smooth.
-class SoftMesh {
+Vec2 Turned(Vec2 vector, float radians) { return Affine::From({}, radians / kRadiansPerDegree, Vec2(1)).Point(vector); }
+
+// A thick line as one strip of cross-sections, so that a translucent one does not show its joints. Its rim fades out
+// over a pixel, which makes the edge smooth.
+class Ribbon {
  public:
-  SoftMesh(Painter& painter, Color color) : painter(painter), color(color), feather(1 / painter.PixelsPerUnit()) {}
+  Ribbon(Painter& painter, Color color, float radius)
+      : painter(painter), color(color), radius(radius), feather(1 / painter.PixelsPerUnit()) {}
 
-  void AddDisc(Vec2 center, float radius) {
-    std::vector<RimPoint> rim;
-    for (int side = 0; side < kSidesOfACap; ++side) {
-      rim.push_back({center, Affine::From({}, 360.0f * side / kSidesOfACap, Vec2(1)).x});
+  // Half a disc. It opens the line with angles from a quarter turn back to 0, and closes it from 0 to a quarter on.
+  void AddCap(Vec2 center, Vec2 along, float fromAngle) {
+    const Vec2 left(-along.y, along.x);
+    const int steps = static_cast<int>(std::ceil(kQuarterTurn / kArcStep));
+    for (int step = 0; step <= steps; ++step) {
+      const float angle = fromAngle + kQuarterTurn * step / steps;
+      AddSection(center, Turned(left, -angle), Turned(-left, angle));
     }
-    Add(rim, radius);
   }
 
-  void AddBar(Vec2 from, Vec2 to, Vec2 normalFrom, Vec2 normalTo, float radius) {
-    Add({{from, normalFrom}, {to, normalTo}, {to, -normalTo}, {from, -normalFrom}}, radius);
+  // Round on the outside. The inside is mitred where the stretches on either hand have room for that.
+  void AddCorner(Vec2 before, Vec2 corner, Vec2 after) {
+    const Vec2 in = corner - before;
+    const Vec2 out = after - corner;
+    const float bend = std::atan2(in.x * out.y - in.y * out.x, glm::dot(in, out));
+    const Vec2 outside = Turned(glm::normalize(in), bend > 0 ? -kQuarterTurn : kQuarterTurn);
+    const Vec2 mitre = -Turned(outside, bend / 2) / std::cos(bend / 2);
+    const auto add = [&](Vec2 inner, Vec2 outer) {
+      AddSection(corner, bend > 0 ? inner : outer, bend > 0 ? outer : inner);
+    };
+    if (std::abs(bend) < kArcStep) return add(mitre, -mitre);
+
+    const bool fits = radius * std::abs(std::tan(bend / 2)) <= std::min(glm::length(in), glm::length(out)) / 2;
+    const int steps = static_cast<int>(std::ceil(std::abs(bend) / kArcStep));
+    for (int step = 0; step <= steps; ++step) add(fits ? mitre : -outside, Turned(outside, bend * step / steps));
+    if (!fits) add(-Turned(outside, bend), Turned(outside, bend));
   }
 
  private:
-  struct RimPoint {
-    Vec2 base;
-    Vec2 outwards;
-  };
+  using Section = std::array<Vertex, 4>;
 
-  void Add(const std::vector<RimPoint>& rim, float radius) {
-    std::vector<Vertex> vertices;
-    std::vector<std::uint16_t> indices;
-    const int count = 2 * static_cast<int>(rim.size());
-    for (const auto& [base, outwards] : rim) {
-      const int inner = static_cast<int>(vertices.size());
-      const int next = (inner + 2) % count;
-      vertices.push_back({base + outwards * (radius - feather / 2), {}, color});
-      vertices.push_back({base + outwards * (radius + feather / 2), {}, color.WithAlpha(0)});
-      for (const int index : {0, inner, next, inner, inner + 1, next + 1, inner, next + 1, next})
-        indices.push_back(index);
+  // `left` and `right` lead from the middle to the rim, in radii.
+  void AddSection(Vec2 middle, Vec2 left, Vec2 right) {
+    const auto solid = [&](Vec2 way) { return Vertex{middle + way * (radius - feather / 2), {}, color}; };
+    const auto clear = [&](Vec2 way) { return Vertex{middle + way * (radius + feather / 2), {}, color.WithAlpha(0)}; };
+    const Section section{clear(left), solid(left), solid(right), clear(right)};
+    if (last) {
+      constexpr std::uint16_t kThreeQuads[] = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
+      std::array<Vertex, 8> both;
+      std::ranges::copy(section, std::ranges::copy(*last, both.begin()).out);
+      painter.DrawTriangles(nullptr, both, kThreeQuads);
     }
-    painter.DrawTriangles(nullptr, vertices, indices);
+    last = section;
   }
 
   Painter& painter;
   const Color color;
+  const float radius;
   const float feather;
+  std::optional<Section> last;
 };
-
-Vec2 NormalOf(Vec2 from, Vec2 to) {
-  const Vec2 along = glm::normalize(to - from);
-  return {-along.y, along.x};
-}
 
 }  // namespace
 
@@ -124,20 +141,14 @@ void Tube::Draw(Painter& painter) {
     if (corners.empty() || glm::distance(corners.back(), point) * painter.PixelsPerUnit() > 1) corners.push_back(point);
   }
 
-  // Bars meet edge to edge at a gentle bend; a sharp one, like an end, is covered by a disc.
-  constexpr float kGentleBend = 0.97f;
-  SoftMesh mesh(painter, tint);
-  const float radius = thickness / 2;
-  mesh.AddDisc(corners.front(), radius);
-  std::optional<Vec2> shared;
-  for (std::size_t i = 1; i < corners.size(); ++i) {
-    const Vec2 normal = NormalOf(corners[i - 1], corners[i]);
-    const Vec2 start = std::exchange(shared, std::nullopt).value_or(normal);
-    const Vec2 onward = i + 1 < corners.size() ? NormalOf(corners[i], corners[i + 1]) : -normal;
-    if (glm::dot(normal, onward) > kGentleBend) shared = glm::normalize(normal + onward);
-    mesh.AddBar(corners[i - 1], corners[i], start, shared.value_or(normal), radius);
-    if (!shared) mesh.AddDisc(corners[i], radius);
-  }
+  const std::size_t end = corners.size() - 1;
+  const auto heading = [&](std::size_t to) {
+    return end == 0 ? Vec2(1, 0) : glm::normalize(corners[to] - corners[to - 1]);
+  };
+  Ribbon ribbon(painter, tint, thickness / 2);
+  ribbon.AddCap(corners.front(), heading(1), -kQuarterTurn);
+  for (std::size_t i = 1; i < end; ++i) ribbon.AddCorner(corners[i - 1], corners[i], corners[i + 1]);
+  ribbon.AddCap(corners.back(), heading(end), 0);
 }
 
 }  // namespace quorbit

@@ -57,6 +57,7 @@ class SplineNode : public Component {
 };
 
 // Draws the stretch of a spline between two percents as a thick line with round ends. An empty stretch is not drawn.
+// A translucent one shows where it overlaps itself: at a crossing, where its ends meet, and in a very tight curve.
 class Tube : public Graphic {
  public:
   static void Describe(Type<Tube>& type);

@@ -1,5 +1,7 @@
 #include "engine/motion/spline.h"
 
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "tests/support/runtime_test.h"
 
 namespace quorbit {
@@ -24,6 +26,18 @@ TEST_F(SplineTest, ASmoothLinePassesThroughItsPointsAndBulgesBetweenThem) {
       Spawn("Spline: {points: [[1, 0], [0, 1], [-1, 0], [0, -1]], closed: true, shape: smooth}").Get<Spline>();
   EXPECT_NEAR(spline.Project({-1, 0}).percent, 0.5, 1e-4);
   EXPECT_GT(glm::length(spline.Evaluate(0.125).position), 0.85);
+}
+
+TEST_F(SplineTest, ATubeCoversItsStretchOnceWithRoundEndsAndCorners) {
+  Spawn(R"({Canvas: 0, Image: {tint: '#000000'}, children: {Line: {Spline: [[-400, 0], [0, 0], [0, 400]],
+            Tube: {tint: ['#FFFFFF', 0.4], thickness: 100, clipFrom: 0.25}}}})");
+  const Texture shot = The<Renderer>().Capture();
+  const std::pair<Vec2, int> cases[] = {{{-100, 0}, 102}, {{-20, 20}, 102}, {{25, -25}, 102}, {{-235, 0}, 102},
+                                        {{0, 435}, 102},  {{44, -44}, 0},   {{-244, 44}, 0},  {{-300, 0}, 0}};
+  for (const auto& [point, brightness] : cases) {
+    const glm::ivec2 pixel = The<Screen>().ToWindow(The<Screen>().Size() / 2.0f + point);
+    EXPECT_NEAR(shot.Pixels()[pixel.y * shot.Width() + pixel.x].r, brightness, 1) << point.x << ", " << point.y;
+  }
 }
 
 }  // namespace
