@@ -16,6 +16,7 @@ class ScriptedAd : public Base {
   explicit ScriptedAd(const std::string& format) {
     this->data = std::make_shared<AdDTO>();
     this->data->Id = this->data->Format = format;
+    this->data->MediationSource = "applovin";
     this->revenueData = std::make_shared<AdRevenueDTO>();
   }
 

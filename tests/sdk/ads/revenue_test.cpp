@@ -65,7 +65,7 @@ TEST_F(AdRevenueTest, ReportsLoadsAndTheThirtiethFullScreenImpression) {
   EXPECT_THAT(Sent("firebase", "inter_loaded"), ElementsAre(HasSubstr(R"("ad_unit_name":"INTER")")));
   Ads().banner.Pay(0);
   for (int i = 0; i < 29; ++i) Ads().interstitial.Pay(0);
-  EXPECT_THAT(EventsOf("adjust", Ads().rewarded, 0), ElementsAre("adRevenue", "adimpsx30"));
+  EXPECT_THAT(EventsOf("adjust", Ads().rewarded, 0.01), ElementsAre("adRevenue", "adimpsx30"));
 }
 
 TEST_F(AdRevenueTest, ThePackagedSettingsHaveTheirProvidersAndEvents) {
