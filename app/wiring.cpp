@@ -16,6 +16,7 @@
 #include "platform/local/local_consent_layer.h"
 #include "platform/local/local_vendors.h"
 #include "platform/local/system_dialog.h"
+#include "sdk/ads/ads_hooks.h"
 #include "sdk/analytics/analytics_hooks.h"
 #include "sdk/engagement/engagement_hooks.h"
 #include "sdk/engagement/localization/lingova.h"
@@ -48,6 +49,7 @@ void RegisterContentTypes() {
   OrteliaGames::RegisterAnalyticsTypes(types);
   OrteliaGames::RegisterEngagementTypes(types);
   types.Add<SystemDialog>();
+  OrteliaGames::RegisterAdsTypes(types);
   OrteliaGames::Localization::RegisterLocalizationTypes(types);
 }
 
@@ -68,6 +70,7 @@ void AddLoadHooks() {
   OrteliaGames::AddConsentLoadHooks(application);
   OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddAnalyticsLoadHooks(application);
+  OrteliaGames::AddAdsLoadHooks(application);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
   OrteliaGames::AddEngagementLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);
