@@ -31,4 +31,10 @@ void PackPhrases(Packer& packer);
 // Ships the SDK's language files, and adds their hashes to the packed LanguageConfig.
 void PackSdkLanguages(Packer& packer);
 
+// Ships the packaged promos' pictures as PNG files, and the map that leads to them.
+void PackPromos(Packer& packer);
+
+// Films every clip of content/video. It plays what the other steps have shipped, so it comes last.
+void PackVideos(Packer& packer);
+
 }  // namespace quorbit
