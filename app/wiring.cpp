@@ -12,10 +12,12 @@
 #include "engine/ui/ui_types.h"
 #include "engine/video/video_player.h"
 #include "platform/deployment.h"
+#include "platform/local/house_ad.h"
 #include "platform/local/local_advertising_id_client.h"
 #include "platform/local/local_consent_layer.h"
 #include "platform/local/local_vendors.h"
 #include "sdk/ads/ads_hooks.h"
+#include "sdk/ads/applovin/applovin_hooks.h"
 #include "sdk/analytics/analytics_hooks.h"
 #include "sdk/engagement/localization/lingova.h"
 #include "sdk/framework/framework_hooks.h"
@@ -41,11 +43,13 @@ void RegisterContentTypes() {
   RegisterVideoTypes(types);
   types.Add<Deployment>();
   types.Add<LocalConsentConfig, LocalConsentLayer>();
+  types.Add<HouseAdView, FullScreenHouseAd>();
   OrteliaGames::RegisterFrameworkTypes(types);
   OrteliaGames::RegisterConsentTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
   OrteliaGames::RegisterAnalyticsTypes(types);
   OrteliaGames::RegisterAdsTypes(types);
+  OrteliaGames::RegisterApplovinTypes(types);
   OrteliaGames::Localization::RegisterLocalizationTypes(types);
 }
 
@@ -67,6 +71,7 @@ void AddLoadHooks() {
   OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddAnalyticsLoadHooks(application);
   OrteliaGames::AddAdsLoadHooks(application);
+  OrteliaGames::AddApplovinLoadHooks(application);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
   OrteliaGames::AddTelemetryLoadHook(application);
 }
