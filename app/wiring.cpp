@@ -12,11 +12,13 @@
 #include "engine/ui/ui_types.h"
 #include "engine/video/video_player.h"
 #include "platform/deployment.h"
+#include "platform/local/house_ad.h"
 #include "platform/local/local_advertising_id_client.h"
 #include "platform/local/local_consent_layer.h"
 #include "platform/local/local_vendors.h"
 #include "platform/local/system_dialog.h"
 #include "sdk/ads/ads_hooks.h"
+#include "sdk/ads/applovin/applovin_hooks.h"
 #include "sdk/analytics/analytics_hooks.h"
 #include "sdk/engagement/engagement_hooks.h"
 #include "sdk/engagement/localization/lingova.h"
@@ -43,6 +45,7 @@ void RegisterContentTypes() {
   RegisterVideoTypes(types);
   types.Add<Deployment>();
   types.Add<LocalConsentConfig, LocalConsentLayer>();
+  types.Add<HouseAdView, FullScreenHouseAd>();
   OrteliaGames::RegisterFrameworkTypes(types);
   OrteliaGames::RegisterConsentTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
@@ -50,6 +53,7 @@ void RegisterContentTypes() {
   OrteliaGames::RegisterEngagementTypes(types);
   types.Add<SystemDialog>();
   OrteliaGames::RegisterAdsTypes(types);
+  OrteliaGames::RegisterApplovinTypes(types);
   OrteliaGames::Localization::RegisterLocalizationTypes(types);
 }
 
@@ -71,6 +75,7 @@ void AddLoadHooks() {
   OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddAnalyticsLoadHooks(application);
   OrteliaGames::AddAdsLoadHooks(application);
+  OrteliaGames::AddApplovinLoadHooks(application);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
   OrteliaGames::AddEngagementLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);
