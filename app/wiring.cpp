@@ -44,14 +44,13 @@ void RegisterContentTypes() {
   RegisterAudioTypes(types);
   RegisterVideoTypes(types);
   types.Add<Deployment>();
-  types.Add<LocalConsentConfig, LocalConsentLayer>();
+  types.Add<LocalConsentConfig, LocalConsentLayer, SystemDialog>();
   types.Add<HouseAdView, FullScreenHouseAd>();
   OrteliaGames::RegisterFrameworkTypes(types);
   OrteliaGames::RegisterConsentTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
   OrteliaGames::RegisterAnalyticsTypes(types);
   OrteliaGames::RegisterEngagementTypes(types);
-  types.Add<SystemDialog>();
   OrteliaGames::RegisterAdsTypes(types);
   OrteliaGames::RegisterApplovinTypes(types);
   OrteliaGames::Localization::RegisterLocalizationTypes(types);
@@ -74,8 +73,8 @@ void AddLoadHooks() {
   OrteliaGames::AddConsentLoadHooks(application);
   OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddAnalyticsLoadHooks(application);
-  OrteliaGames::AddAdsLoadHooks(application);
   OrteliaGames::AddApplovinLoadHooks(application);
+  OrteliaGames::AddAdsLoadHooks(application);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
   OrteliaGames::AddEngagementLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);
