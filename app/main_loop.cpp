@@ -10,14 +10,17 @@
 namespace quorbit {
 namespace {
 
-// A little under a sixtieth of a second, so that on a 60 Hz screen it is the refresh that sets the pace.
-constexpr double kShortestFrame = 1.0 / 62;
+// Frames may come a little faster than asked, so that on a screen of that rate it is the refresh that sets the pace.
+constexpr double kRateMargin = 1.03;
 // Once the picture has stood still this long, frames come seldom, unless an event calls for one.
 constexpr double kTimeToIdle = 1;
 constexpr double kIdleWait = 1.0 / 30;
 constexpr double kPausedWait = 0.25;
 
 double Now() { return The<Clock>().Uptime().TotalSeconds(); }
+
+// A rate that is not positive sets no limit.
+double ShortestFrame(int frameRate) { return frameRate > 0 ? 1 / (frameRate * kRateMargin) : 0; }
 
 }  // namespace
 
@@ -36,7 +39,8 @@ void RunMainLoop() {
     const double now = Now();
     Runtime::Current().Step(now - std::exchange(lastFrame, now));
     if (The<Renderer>().DrawFrame()) lastChange = now;
-    std::this_thread::sleep_for(std::chrono::duration<double>(now + kShortestFrame - Now()));
+    const double nextFrame = now + ShortestFrame(application.targetFrameRate);
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - Now()));
   }
   The<Display>().eventReceived.UnsubscribeAll(&input);
 }

@@ -12,11 +12,13 @@
 #include "engine/ui/ui_types.h"
 #include "engine/video/video_player.h"
 #include "platform/deployment.h"
+#include "platform/local/house_ad.h"
 #include "platform/local/local_advertising_id_client.h"
 #include "platform/local/local_consent_layer.h"
 #include "platform/local/local_vendors.h"
 #include "platform/local/system_dialog.h"
 #include "sdk/ads/ads_hooks.h"
+#include "sdk/ads/applovin/applovin_hooks.h"
 #include "sdk/analytics/analytics_hooks.h"
 #include "sdk/engagement/engagement_hooks.h"
 #include "sdk/engagement/localization/lingova.h"
@@ -42,14 +44,15 @@ void RegisterContentTypes() {
   RegisterAudioTypes(types);
   RegisterVideoTypes(types);
   types.Add<Deployment>();
-  types.Add<LocalConsentConfig, LocalConsentLayer>();
+  types.Add<LocalConsentConfig, LocalConsentLayer, SystemDialog>();
+  types.Add<HouseAdView, FullScreenHouseAd>();
   OrteliaGames::RegisterFrameworkTypes(types);
   OrteliaGames::RegisterConsentTypes(types);
   OrteliaGames::RegisterServiceTypes(types);
   OrteliaGames::RegisterAnalyticsTypes(types);
   OrteliaGames::RegisterEngagementTypes(types);
-  types.Add<SystemDialog>();
   OrteliaGames::RegisterAdsTypes(types);
+  OrteliaGames::RegisterApplovinTypes(types);
   OrteliaGames::Localization::RegisterLocalizationTypes(types);
 }
 
@@ -70,6 +73,7 @@ void AddLoadHooks() {
   OrteliaGames::AddConsentLoadHooks(application);
   OrteliaGames::AddServiceLoadHooks(application);
   OrteliaGames::AddAnalyticsLoadHooks(application);
+  OrteliaGames::AddApplovinLoadHooks(application);
   OrteliaGames::AddAdsLoadHooks(application);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
   OrteliaGames::AddEngagementLoadHooks(application);

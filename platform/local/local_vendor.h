@@ -20,6 +20,13 @@ class LocalVendor {
     The<DeviceFile>().Service(name).Answer(std::move(answer));
   }
 
+  // For a service that promises an answer: where it would be silent, it fails.
+  void AnswerWithoutSilence(std::function<void(bool succeeded)> answer) const {
+    ServiceBehaviour behaviour = The<DeviceFile>().Service(name);
+    if (behaviour.outcome == ServiceBehaviour::Outcome::Silent) behaviour.outcome = ServiceBehaviour::Outcome::Fail;
+    behaviour.Answer(std::move(answer));
+  }
+
   void Record(std::string what, const Details& details = {}) const { RecordNode(std::move(what), ToNode(details)); }
   void RecordNode(std::string what, Node details) const {
     The<Journal>().Write(name, std::move(what), std::move(details));

@@ -51,7 +51,7 @@ TEST_F(PlayerTest, TheStartUpManagerLetsTheSceneInOnlyAfterEveryStep) {
   manager.InitializationProgressChanged.Subscribe([&](float value) { progress = value; });
   RunFor(1);
   for (const char* name : {"Maps", "Maps", "Other"}) manager.OnCustomProcessInitializationCompleted(name);
-  RunFor(30);
+  Play("until Allow\nwait 0.5\ntap Allow\nwait 30");  // The notifications wait for their permission.
   EXPECT_FLOAT_EQ(progress, 12.9f / 14);
   EXPECT_EQ(The<Scenes>().ActiveName(), "Blank");
   manager.OnCustomProcessInitializationCompleted("Music");
