@@ -91,7 +91,6 @@ TEST_F(ConsentTest, TheLinksOfThePopupOpenTheirDocuments) {
 TEST_F(ConsentTest, TheLongWordingFollowsTheLanguageAndSurvivesABadTranslation) {
   Consent::Config()->UseNativeTexts = false;
   auto& texts = The<Resources>().Load<Localization::BaseDataStore>("Config/ConsentTexts")->Data;
-  texts["ThanksForDownloading"]["de"] = "Danke, dass du {0} spielst!";
   texts["DataConsentCheck"]["de"] = "Ich bin {4}";
   Start();
   Play("until Ok\nexpect text Ok Confirm and play");
@@ -99,7 +98,7 @@ TEST_F(ConsentTest, TheLongWordingFollowsTheLanguageAndSurvivesABadTranslation) 
   EXPECT_THAT(english, testing::StartsWith("Ortelia Games keeps your progress on this device.\n\nI am 16 or older"));
 
   Localization::Lingova::Instance()->ChangeLanguageByCode("de");
-  Play("expect text Title Danke, dass du Quorbit spielst!");
+  Play("expect text Title Danke, dass du Quorbit geladen hast!");
   EXPECT_EQ(Named("Paragraph").Get<Text>().PlainText(), english);
   EXPECT_THAT(log, Contains(HasSubstr("Format error in: Ich bin {4}")));
 }
