@@ -103,6 +103,27 @@ TEST_F(ConsentTest, TheLongWordingFollowsTheLanguageAndSurvivesABadTranslation) 
   EXPECT_THAT(log, Contains(HasSubstr("Format error in: Ich bin {4}")));
 }
 
+TEST_F(ConsentTest, EveryScreenFitsInEveryLanguage) {
+  const auto expectAllFit = [this](std::string_view screen) {
+    auto& lingova = *Localization::Lingova::Instance();
+    for (const Localization::Locale& locale : lingova.ActiveLocales()) {
+      ASSERT_TRUE(lingova.ChangeLanguageByCode(locale.Code));
+      RunFor(0.5);
+      for (Text* text : The<World>().FindAll<Text>()) {
+        EXPECT_FALSE(text->IsClipped() || text->MissingGlyphs() > 0) << screen << ": " << text->PlainText();
+      }
+    }
+  };
+  Start();
+  Play("until Ok");
+  expectAllFit("popup");
+  StartInGermany();
+  Play("until Details");
+  expectAllFit("question");
+  Play("tap Details\nuntil Save");
+  expectAllFit("choices");
+}
+
 TEST_F(ConsentTest, AStalledLookupMeansSafeAfterSevenSeconds) {
   LoopbackHttpServer server;
   for (const bool overHttp : {true, false}) {
