@@ -59,8 +59,22 @@ void Input::Apply(const KeyEvent& event) {
     // As on a phone, where it puts the keyboard away.
     if (event.key == Back) field->Blur();
   } else if (event.key == Back) {
+    PressBack();
+  }
+}
+
+void Input::CaptureBack(Component& owner, std::function<void()> onBack) {
+  std::erase_if(backCaptures, [](const BackCapture& capture) { return !capture.owner; });
+  backCaptures.push_back({&owner, std::move(onBack)});
+}
+
+void Input::PressBack() {
+  while (!backCaptures.empty() && !backCaptures.back().owner) backCaptures.pop_back();
+  if (backCaptures.empty()) {
     backHeld = backPressedNow = true;
     backPressed.Raise();
+  } else if (const auto onBack = backCaptures.back().onBack) {
+    Guard("the back key", onBack);
   }
 }
 

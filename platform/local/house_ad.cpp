@@ -36,7 +36,7 @@ void FullScreenHouseAd::Close() {
 }
 
 void FullScreenHouseAd::OnCreate() {
-  The<Input>().backPressed.Subscribe(this, &FullScreenHouseAd::Close);
+  The<Input>().CaptureBack(*this, [this] { Close(); });
   ShowTime();
 }
 

@@ -31,7 +31,7 @@ LocalConsentLayer& LocalConsentLayer::Open(const TemplateRef& layer, const IUser
   for (const auto& [category, toggle] : self.switches) toggle->SetOnSilently(allowed.contains(category));
   if (self.closeButton) self.closeButton->SetActive(settings.showCloseButton);
   if (settings.showCloseButton && !settings.disableSystemBackButton) {
-    The<Input>().backPressed.Subscribe(&self, &LocalConsentLayer::Close);
+    The<Input>().CaptureBack(self, [&self] { self.Close(); });
   }
   return self;
 }

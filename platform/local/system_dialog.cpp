@@ -1,5 +1,6 @@
 #include "platform/local/system_dialog.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/resources.h"
 
 namespace quorbit {
@@ -7,7 +8,9 @@ namespace quorbit {
 Future<int> SystemDialog::Show(std::string_view address) {
   SceneObject& object = The<Resources>().Spawn(address);
   object.KeepAcrossScenes();
-  return object.Get<SystemDialog>().answer.GetFuture();
+  auto& dialog = object.Get<SystemDialog>();
+  The<Input>().CaptureBack(dialog);
+  return dialog.answer.GetFuture();
 }
 
 void SystemDialog::Answer(int choice) {

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "sdk/ads/applovin/applovin_mediation_service.h"
 #include "tests/sdk/ads/halvane_fixture.h"
@@ -62,9 +63,10 @@ TEST_F(ApplovinTest, AnInterstitialClosesOnlyAfterItsCountdown) {
   RunFor(2);
   Halvane::Interstitial().Clicked.Subscribe(Note("clicked"));
   Halvane::Interstitial().Closed.Subscribe([&](bool) { notes.push_back("closed"); });
+  The<Input>().backPressed.Subscribe(Note("back reached the game"));
   Halvane::Interstitial().Show("level");
-  Play("wait 1\nback\ntap Action\nwait 1\nexpect hidden CloseAd\nuntil CloseAd\nback\nwait 1");
-  EXPECT_THAT(notes, ElementsAre("clicked", "closed"));
+  Play("wait 1\nback\ntap Action\nwait 1\nexpect hidden CloseAd\nuntil CloseAd\nback\nwait 1\nback");
+  EXPECT_THAT(notes, ElementsAre("clicked", "closed", "back reached the game"));
 }
 
 TEST_F(ApplovinTest, TwoUnitsTakeTurnsOnceTheBetterHasLedForTheInterval) {
