@@ -52,6 +52,8 @@ Display::~Display() {
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);
   if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL frees what it keeps for a thread only when the thread is one of its own.
+  SDL_TLSCleanup();
 }
 
 void Display::StartVideo(const std::string& drivers) {

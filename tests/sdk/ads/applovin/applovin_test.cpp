@@ -83,6 +83,20 @@ TEST_F(ApplovinTest, TwoUnitsTakeTurnsOnceTheBetterHasLedForTheInterval) {
   EXPECT_THAT(notes, ElementsAre("first", "first", "interstitial", "first"));
 }
 
+TEST_F(ApplovinTest, ASlowFirstRewardedUnitHoldsTheOtherBackOnlyUntilItsTimeout) {
+  Begin("adUnits: {first: {latency: 60}}", [](Config& config) {
+    config._androidFastRewardedVideoAdUnitId = "first";
+    Halvane::Config()->AutoLoadRewardedVideoAfterInit = false;  // A load asked for by the module reaches every unit.
+  });
+  RunFor(9);
+  EXPECT_FALSE(Halvane::RewardedVideo().IsLoaded());
+  RunFor(2);
+  ShowRewarded();
+  Play("wait 6\ntap CloseAd\nwait 2");
+  EXPECT_THAT(notes, ElementsAre("reward"));
+  EXPECT_THAT(Units("impression"), Contains("rewarded"));
+}
+
 TEST_F(ApplovinTest, EqualFastAndDefaultIdsReportAnImpressionOnce) {
   Begin({}, [](Config& config) { config._androidFastRewardedVideoAdUnitId = "rewarded "; });
   RunFor(2);
