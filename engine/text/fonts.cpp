@@ -7,6 +7,7 @@
 
 #include "engine/core/asset_folder.h"
 #include "engine/text/owned.h"
+#include "engine/text/pango_threads.h"
 
 namespace quorbit {
 namespace {
@@ -105,6 +106,7 @@ Fonts::Fonts() : library(std::make_unique<Library>()) {
 }
 
 Fonts::~Fonts() {
+  WaitForPangoThreads();
   // Pango's map would not let go of the configuration when it ends.
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(library->map.get()), nullptr);
   // The map and the fonts in its cache refer to each other.
