@@ -11,6 +11,7 @@
 #include "engine/text/text_types.h"
 #include "engine/ui/ui_types.h"
 #include "engine/video/video_player.h"
+#include "game/game_hooks.h"
 #include "platform/deployment.h"
 #include "platform/local/house_ad.h"
 #include "platform/local/local_advertising_id_client.h"
@@ -54,6 +55,7 @@ void RegisterContentTypes() {
   OrteliaGames::RegisterAdsTypes(types);
   OrteliaGames::RegisterApplovinTypes(types);
   OrteliaGames::Localization::RegisterLocalizationTypes(types);
+  RegisterGameTypes(types);
 }
 
 void ProvidePlatform(DeviceFile deviceFile) {
@@ -77,6 +79,7 @@ void AddLoadHooks() {
   OrteliaGames::AddAdsLoadHooks(application);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &OrteliaGames::Localization::Lingova::InjectDefault);
   OrteliaGames::AddEngagementLoadHooks(application);
+  AddGameLoadHooks(application);
   OrteliaGames::AddTelemetryLoadHook(application);
 }
 

@@ -7,6 +7,10 @@ void Deployment::Describe(Type<Deployment>& type) {
   type.Field("timeServer", &Deployment::timeServer);
   type.Field("engineRegulationLookupUrl", &Deployment::engineRegulationLookupUrl);
   type.Field("googleRegulationLookupUrl", &Deployment::googleRegulationLookupUrl);
+  type.Field("storePageUrl", &Deployment::storePageUrl);
+  type.Field("socialPageUrl", &Deployment::socialPageUrl);
+  type.Field("promotedGameStoreUrl", &Deployment::promotedGameStoreUrl);
+  type.Field("promotedGameImpressionUrl", &Deployment::promotedGameImpressionUrl);
 }
 
 Deployment& Deployment::Current() { return *Handle(The<Resources>().Load<Deployment>("Config/deployment")); }

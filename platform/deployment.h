@@ -16,6 +16,12 @@ class Deployment : public Asset {
   std::string timeServer;  // "host" or "host:port".
   std::string engineRegulationLookupUrl;
   std::string googleRegulationLookupUrl;
+  // Pages that the game opens: its own store page, its social-media page, and a promoted game's store page with the
+  // link that counts its impressions.
+  std::string storePageUrl;
+  std::string socialPageUrl;
+  std::string promotedGameStoreUrl;
+  std::string promotedGameImpressionUrl;
 };
 
 }  // namespace quorbit
