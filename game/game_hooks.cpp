@@ -2,25 +2,40 @@
 
 #include "game/bonus/bonus_level_data.h"
 #include "game/startup/app_manager.h"
+#include "game/startup/boot/check_for_update.h"
+#include "game/startup/boot/loading_splash_screen.h"
 #include "game/startup/config/app_config.h"
 #include "game/startup/config/game_language_config.h"
+#include "game/startup/init.h"
+#include "game/startup/profile/profile_data_store.h"
+#include "game/startup/profile/profile_manager.h"
 #include "game/startup/profile/user_profile.h"
+#include "game/startup/questions/level_order.h"
 #include "game/startup/questions/question_pool.h"
 #include "game/startup/settings.h"
+#include "game/startup/survey/survey_manager.h"
 
 namespace quorbit {
 
 void RegisterGameTypes(TypeRegistry& types) {
   // Configuration.
-  types.Add<AppConfig, RemoteConfigAdmost, RemoteConfigFirebase, TutorialConfig, GameLanguageConfig>();
+  types.Add<AppConfig, RemoteConfigAdmost, RemoteConfigFirebase, TutorialConfig, GameLanguageConfig, LevelOrder>();
   types.Add<Language, LanguageCollection, MapGifts, GiftRow, Gift>();
+  types.Add<CheckUpdateConfig, SurveyConfig, SurveyCollection, SurveyModel, MaxTestConfig, MaxTestersCollection,
+            MaxTesterData>();
   // Stored records.
   types.Add<QuestionPool, Question, Answer, DailyQuestion>();
   types.Add<UserProfile, Level, BonusLevel, DailyRewardProcess, BonusLevelData, BonusLevelReward>();
-  // Components.
+  // The boot.
+  types.Add<Init, AppManager, ProfileManager, ProfileDataStore>();
+  types.Add<CheckForUpdate, LoadingSplashScreen, SplashVideoControl>();
   types.Add<SettingsManager>();
 }
 
-void AddGameLoadHooks(Application& /*application*/) {}
+void AddGameLoadHooks(Application& application) {
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &CheckUpdateManager::Inject);
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &SurveyManager::Inject);
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &MaxTestManager::Inject);
+}
 
 }  // namespace quorbit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,7 +78,7 @@ class AppManager : public OrteliaGames::Toolery::SingletonBehaviour<AppManager> 
   static StorixPtr& QuestionsStorixBackUp() { return The<Stores>().backup; }
 
   std::vector<std::string> RTLLangugages;
-  std::map<std::string, Handle<SceneObject>> localizations;  // By language, the object that holds its source.
+  std::set<std::string> localizations;  // The languages whose sources are registered.
   Handle<GameLanguageConfig> Config;
   bool isAuthStateChange = false;  // Lets the language step begin in its first frame.
 

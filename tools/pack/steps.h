@@ -31,6 +31,10 @@ void PackPhrases(Packer& packer);
 // Ships the SDK's language files, and adds their hashes to the packed LanguageConfig.
 void PackSdkLanguages(Packer& packer);
 
+// Ships the game's packaged stores (the question pool from the level order, the configuration and the language
+// list), its language files, and the level count.
+void PackGameStores(Packer& packer);
+
 // Ships the packaged promos' pictures as PNG files, and the map that leads to them.
 void PackPromos(Packer& packer);
 

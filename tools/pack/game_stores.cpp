@@ -1,0 +1,101 @@
+#include <set>
+
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "engine/crypto/crypto.h"
+#include "engine/scene/documents.h"
+#include "engine/text/phrases.h"
+#include "game/startup/app_constants.h"
+#include "game/startup/config/app_config.h"
+#include "game/startup/config/game_language_config.h"
+#include "game/startup/questions/level_order.h"
+#include "game/startup/questions/question_pool.h"
+#include "sdk/framework/storage/encryptor.h"
+#include "sdk/framework/storage/storix.h"
+#include "sdk/framework/storage/storix_utils.h"
+#include "tools/pack/steps.h"
+
+namespace quorbit {
+namespace {
+
+using OrteliaGames::StorixModule::Encryptor;
+using OrteliaGames::StorixModule::Storix;
+using OrteliaGames::StorixModule::StorixUtils;
+
+constexpr std::string_view kOrder = "config/LevelOrder";
+constexpr std::string_view kAppConfig = "config/AppConfig";
+constexpr std::string_view kLanguageConfig = "config/GameLanguageConfig";
+
+// The bytes of a file store that holds these values, as the game's own stores are written.
+std::string StoreBytes(const Storix::Dictionary& values) { return Encryptor::Encrypt(StorixUtils::Serialize(values)); }
+
+std::string StoreFile(std::string_view name) { return std::string(name).append(".storix"); }
+
+const Node& Written(std::string_view path) {
+  const Node* written = The<Documents>().Find(path);
+  if (!written) throw Error("expected content/{0}.yaml", path);
+  return *written;
+}
+
+// Ships each language's phrases, checks that they are the English ones, and gives the list the files' hashes.
+LanguageCollection PackLanguageFiles(Packer& packer, const Node& config) {
+  GameLanguageConfig& languages = *Handle(The<Resources>().LoadConfig<GameLanguageConfig>());
+  const auto sources = packer.Sources("languages/", ".txt");
+  const Phrases english = sources.contains("English") ? ParsePhrases(ReadFile(sources.at("English"))) : Phrases{};
+  for (Language& language : languages.Translate.Languages) {
+    packer.Attempt([&] {
+      if (!sources.contains(language.Name))
+        throw ContentError(config.where, "expected content/languages/{0}.txt", language.Name);
+      const std::filesystem::path& source = sources.at(language.Name);
+      const std::string text = ReadFile(source);
+      for (const auto& [key, phrase] : ParsePhrases(text)) {
+        if (!english.contains(key))
+          throw ContentError(config.where, "content/languages/{0}.txt has \"{1}\", which English lacks", language.Name,
+                             key);
+      }
+      if (language.StoragePath != Format("{0}/{1}.txt", AppConstants::FolderLanguages, language.Name))
+        throw ContentError(config.where, "{0} should be kept at {1}/{0}.txt", language.Name,
+                           AppConstants::FolderLanguages);
+      // English is shipped already, as the phrases that every language falls back to.
+      if (language.Name != "English") packer.Copy(language.StoragePath, source);
+      language.Md5Hash = Md5Hex(text);
+    });
+  }
+  return languages.Translate;
+}
+
+}  // namespace
+
+void PackGameStores(Packer& packer) {
+  const Node& orderDocument = Written(kOrder);
+  const LevelOrder& order = *Handle(The<Resources>().LoadConfig<LevelOrder>());
+  std::set<int> seen;
+  QuestionPool pool{.DailyQuestions = std::vector<DailyQuestion>{}, .Questions = std::vector<Question>{}};
+  for (const int number : order.questions) {
+    packer.Attempt([&] {
+      if (!seen.insert(number).second) throw ContentError(orderDocument.where, "question {0} comes twice", number);
+      if (!The<Resources>().HasTemplate(Format("levels/{0}", number)))
+        throw ContentError(orderDocument.where, "there is no content/levels/{0}.yaml", number);
+    });
+    pool.Questions->push_back({.No = number});
+  }
+  packer.Write(StoreFile(AppConstants::LocalFileQuestionPool),
+               StoreBytes({{std::string(AppConstants::LocalFileQuestionPool), Value(pool)}}));
+
+  // The level count is the order's length, whatever the file says.
+  Node appConfig = Written(kAppConfig);
+  appConfig.Set("totalLevelCount", ToNode(static_cast<int>(order.questions.size())));
+  packer.Write(Format("{0}{1}", kAppConfig, Documents::kExtension), EncodeNode(appConfig));
+  AppConfig& config = *Handle(The<Resources>().LoadConfig<AppConfig>());
+  config.totalLevelCount = static_cast<int>(order.questions.size());
+  packer.Write(StoreFile(AppConstants::LocalFileConfigs), StoreBytes({{"AppConfig", Value(ToJson(config))}}));
+
+  Node languageConfig = Written(kLanguageConfig);
+  const LanguageCollection languages = PackLanguageFiles(packer, languageConfig);
+  languageConfig.Set("Translate", ToNode(languages));
+  packer.Write(Format("{0}{1}", kLanguageConfig, Documents::kExtension), EncodeNode(languageConfig));
+  packer.Write(StoreFile(AppConstants::LocalFileLanguages),
+               StoreBytes({{std::string(AppConstants::LocalFileLanguages), Value(ToJson(languages))}}));
+}
+
+}  // namespace quorbit
