@@ -4,6 +4,10 @@
 #include "game/startup/app_manager.h"
 #include "game/startup/config/app_config.h"
 #include "game/startup/config/game_language_config.h"
+#include "game/startup/images/app_utilities.h"
+#include "game/startup/images/downloaded_asset.h"
+#include "game/startup/layout/flexible_grid_layout.h"
+#include "game/startup/layout/multiple_choice_selection.h"
 #include "game/startup/profile/user_profile.h"
 #include "game/startup/questions/question_pool.h"
 #include "game/startup/settings.h"
@@ -19,6 +23,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<UserProfile, Level, BonusLevel, DailyRewardProcess, BonusLevelData, BonusLevelReward>();
   // Components.
   types.Add<SettingsManager>();
+  // Images and layout.
+  types.Add<DownloadedAssetItem, DownloadedAssetDatabase>();
+  types.Add<AppUtilities, MultipleChoiceSelection, ui::FlexibleGridLayout>();
 }
 
 void AddGameLoadHooks(Application& /*application*/) {}
