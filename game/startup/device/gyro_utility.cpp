@@ -13,10 +13,12 @@ constexpr float kFullTurn = 360;
 // Angles this close below 0 or to a full turn are taken as they come, as rounding.
 constexpr float kTurnTolerance = 0.0057f;
 
-// A side of the phone points this far from gravity, in g, for a flat reading along another axis.
+// For a pose to count, the readings along the two other axes stay below this, in g.
 constexpr float kOffAxisLimit = 0.5f;
+// What the reading along the pose's own axis must pass, in g.
 constexpr float kThresholdWithoutSensitivity = 0.8f;
 constexpr float kLeastThreshold = 0.5f;
+constexpr float kThresholdPerSensitivity = 0.5f;
 constexpr float kDirectionSensitivity = 0.5f;  // Of the accelerometer in CurrentDeviceDirection.
 constexpr float kNoGyroscope = -1;
 
@@ -69,7 +71,8 @@ bool IsWithinBand(float angle, float target, float sensitivity) {
 
 DeviceOrientation OrientationFromAcceleration(Vec3 a, float sensitivity) {
   using enum DeviceOrientation;
-  const float threshold = sensitivity <= 0 ? kThresholdWithoutSensitivity : kLeastThreshold + sensitivity * 0.5f;
+  const float threshold =
+      sensitivity <= 0 ? kThresholdWithoutSensitivity : kLeastThreshold + sensitivity * kThresholdPerSensitivity;
   const auto isFlat = [](float value) { return std::abs(value) < kOffAxisLimit; };
   DeviceOrientation result = Unknown;
   if (isFlat(a.x) && isFlat(a.y)) result = a.z < -threshold ? FaceUp : a.z > threshold ? FaceDown : Unknown;
