@@ -9,6 +9,10 @@
 #include "game/startup/init.h"
 #include "game/startup/profile/profile_data_store.h"
 #include "game/startup/profile/profile_manager.h"
+#include "game/startup/images/app_utilities.h"
+#include "game/startup/images/downloaded_asset.h"
+#include "game/startup/layout/flexible_grid_layout.h"
+#include "game/startup/layout/multiple_choice_selection.h"
 #include "game/startup/profile/user_profile.h"
 #include "game/startup/questions/level_order.h"
 #include "game/startup/questions/question_pool.h"
@@ -30,6 +34,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<Init, AppManager, ProfileManager, ProfileDataStore>();
   types.Add<CheckForUpdate, LoadingSplashScreen, SplashVideoControl>();
   types.Add<SettingsManager>();
+  // Images and layout.
+  types.Add<DownloadedAssetItem, DownloadedAssetDatabase>();
+  types.Add<AppUtilities, MultipleChoiceSelection, ui::FlexibleGridLayout>();
 }
 
 void AddGameLoadHooks(Application& application) {
