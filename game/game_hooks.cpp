@@ -1,6 +1,7 @@
 #include "game/game_hooks.h"
 
 #include "game/bonus/bonus_level_data.h"
+#include "game/screens/language/rtl_fix_controls.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/config/app_config.h"
 #include "game/startup/config/game_language_config.h"
@@ -19,6 +20,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<UserProfile, Level, BonusLevel, DailyRewardProcess, BonusLevelData, BonusLevelReward>();
   // Components.
   types.Add<SettingsManager>();
+  // Text layout.
+  types.Add<RTLFixControls>();
 }
 
 void AddGameLoadHooks(Application& /*application*/) {}
