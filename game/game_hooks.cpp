@@ -1,6 +1,7 @@
 #include "game/game_hooks.h"
 
 #include "game/bonus/bonus_level_data.h"
+#include "game/screens/language/rtl_fix_controls.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/boot/check_for_update.h"
 #include "game/startup/boot/loading_splash_screen.h"
@@ -37,6 +38,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   // Images and layout.
   types.Add<DownloadedAssetItem, DownloadedAssetDatabase>();
   types.Add<AppUtilities, MultipleChoiceSelection, ui::FlexibleGridLayout>();
+  // Text layout.
+  types.Add<RTLFixControls>();
 }
 
 void AddGameLoadHooks(Application& application) {

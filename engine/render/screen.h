@@ -11,6 +11,8 @@ class Screen {
   static constexpr float kHeight = 2778;
   static constexpr float kNarrowest = 1284;
   static constexpr float kWidest = 2084;
+  // The desktop stands in for a phone, so its window is taken to be as dense as one's display.
+  static constexpr float kPhoneDotsPerInch = 320;
 
   Vec2 Size() const;
   Rect Bounds() const { return {Vec2(0), Size()}; }
@@ -24,6 +26,7 @@ class Screen {
   // The host keeps these up to date.
   Vec2 windowPixels{540, 960};
   Insets unsafeEdges;
+  float dotsPerInch = kPhoneDotsPerInch;  // Window pixels in an inch of the display.
 };
 
 }  // namespace quorbit
