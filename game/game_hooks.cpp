@@ -2,8 +2,17 @@
 
 #include "game/bonus/bonus_level_data.h"
 #include "game/startup/app_manager.h"
+#include "game/startup/audio/audio_manager.h"
 #include "game/startup/config/app_config.h"
 #include "game/startup/config/game_language_config.h"
+#include "game/startup/controls/ad_consent_controls.h"
+#include "game/startup/controls/background_controls.h"
+#include "game/startup/controls/count_down_controls.h"
+#include "game/startup/controls/cross_promo_controls.h"
+#include "game/startup/controls/image_alpha_limiter.h"
+#include "game/startup/controls/look_at_click.h"
+#include "game/startup/controls/vuzed_point_ui_controls.h"
+#include "game/startup/controls/wexley_rate_control.h"
 #include "game/startup/profile/user_profile.h"
 #include "game/startup/questions/question_pool.h"
 #include "game/startup/settings.h"
@@ -19,6 +28,10 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<UserProfile, Level, BonusLevel, DailyRewardProcess, BonusLevelData, BonusLevelReward>();
   // Components.
   types.Add<SettingsManager>();
+  // Audio, shared controls, platform calls and transition behaviours.
+  types.Add<AudioManager>();
+  types.Add<VuzedPointUIControls, CountDownControls, AdConsentControls, AdConsentLinkControls, BackgroundControls>();
+  types.Add<CrossPromoControls, ImageAlphaLimiter, LookAtClick, WexleyRateControl>();
 }
 
 void AddGameLoadHooks(Application& /*application*/) {}
