@@ -1,5 +1,6 @@
-#include "engine/scene/asset_catalog.h"
 #include "game/startup/catalog/asset_catalog_extensions.h"
+
+#include "engine/scene/asset_catalog.h"
 #include "game/startup/catalog/load_assets_by_label_operation.h"
 #include "tests/support/runtime_test.h"
 
@@ -23,9 +24,9 @@ constexpr std::string_view kA1 = "0000000000000000000000000000000a";
 constexpr std::string_view kA2 = "00000000-0000-0000-0000-00000000000b";
 constexpr std::string_view kD = "0000000000000000000000000000000d";
 
-class CatalogTest : public RuntimeTest {
+class StartupCatalogTest : public RuntimeTest {
  protected:
-  CatalogTest() {
+  StartupCatalogTest() {
     for (const char* box : {"box-a", "box-b", "box-c", "box-d", "box-e"})
       SetContent(Format("templates/{0}", box), "{}");
     SetContent(std::string(AssetCatalog::kIndex), kCatalog);
@@ -44,7 +45,7 @@ class CatalogTest : public RuntimeTest {
   }
 };
 
-TEST_F(CatalogTest, AnInstanceIsHiddenThenGivenBackUnlessItIsGoneFirst) {
+TEST_F(StartupCatalogTest, AnInstanceIsHiddenThenGivenBackUnlessItIsGoneFirst) {
   AssetCatalog& catalog = The<AssetCatalog>();
   std::vector<std::string> calls;
   const Handle<SceneObject> kept = Instance("box-a");
@@ -71,7 +72,7 @@ TEST_F(CatalogTest, AnInstanceIsHiddenThenGivenBackUnlessItIsGoneFirst) {
   EXPECT_THAT(calls, ElementsAre("kept"));
 }
 
-TEST_F(CatalogTest, ALabelLoadEntersEachGuidOnceUnderTheFirstLoadOfItsTemplate) {
+TEST_F(StartupCatalogTest, ALabelLoadEntersEachGuidOnceUnderTheFirstLoadOfItsTemplate) {
   const auto loaded = std::make_shared<LoadHandles>();
   const auto loading = std::make_shared<LoadHandles>();
   const Promise<AssetLocation> earlier;
@@ -100,7 +101,7 @@ TEST_F(CatalogTest, ALabelLoadEntersEachGuidOnceUnderTheFirstLoadOfItsTemplate) 
   EXPECT_THAT(told, ElementsAre(Format("{0}={1}", kA2, kA1), Format("{0}={1}", kA1, kA1)));
 }
 
-TEST_F(CatalogTest, AFailedLoadFailsTheLabelLoadAndLeavesTheKeysThatWereLoading) {
+TEST_F(StartupCatalogTest, AFailedLoadFailsTheLabelLoadAndLeavesTheKeysThatWereLoading) {
   The<AssetCatalog>().SetFailing("box-b", true);
   LoadAssetsByLabelOperation operation(nullptr, nullptr, "bundle");
   operation.Execute();
@@ -110,7 +111,7 @@ TEST_F(CatalogTest, AFailedLoadFailsTheLabelLoadAndLeavesTheKeysThatWereLoading)
   EXPECT_THAT(*operation.LoadedDictionary(), IsEmpty());
 }
 
-TEST_F(CatalogTest, AKeyLeadsToALocationOnlyWhenItLeadsToOne) {
+TEST_F(StartupCatalogTest, AKeyLeadsToALocationOnlyWhenItLeadsToOne) {
   std::string id = "stale";
   EXPECT_TRUE(LoadAssetsByLabelOperation::TryGetKeyLocationID(The<AssetCatalog>(), std::string(kA2), id));
   EXPECT_EQ(id, "box-a");
