@@ -13,6 +13,8 @@
 #include "game/startup/controls/look_at_click.h"
 #include "game/startup/controls/vuzed_point_ui_controls.h"
 #include "game/startup/controls/wexley_rate_control.h"
+#include "game/startup/platform/native.h"
+#include "game/startup/platform/skeleton_control.h"
 #include "game/startup/profile/user_profile.h"
 #include "game/startup/questions/question_pool.h"
 #include "game/startup/settings.h"
@@ -29,7 +31,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   // Components.
   types.Add<SettingsManager>();
   // Audio, shared controls, platform calls and transition behaviours.
-  types.Add<AudioManager>();
+  types.Add<AudioManager, Native, SkeletonControl>();
   types.Add<VuzedPointUIControls, CountDownControls, AdConsentControls, AdConsentLinkControls, BackgroundControls>();
   types.Add<CrossPromoControls, ImageAlphaLimiter, LookAtClick, WexleyRateControl>();
 }
