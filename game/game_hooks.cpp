@@ -18,6 +18,8 @@
 #include "game/startup/profile/user_profile.h"
 #include "game/startup/questions/question_pool.h"
 #include "game/startup/settings.h"
+#include "game/startup/transitions/appear_transitions.h"
+#include "game/startup/transitions/pulse_scale.h"
 
 namespace quorbit {
 
@@ -34,6 +36,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<AudioManager, Native, SkeletonControl>();
   types.Add<VuzedPointUIControls, CountDownControls, AdConsentControls, AdConsentLinkControls, BackgroundControls>();
   types.Add<CrossPromoControls, ImageAlphaLimiter, LookAtClick, WexleyRateControl>();
+  types.Add<AppearTransitions, DelayedAppearTransitions, DestroyTransitions, EnableSoundTransitions, PulseScale>();
 }
 
 void AddGameLoadHooks(Application& /*application*/) {}
