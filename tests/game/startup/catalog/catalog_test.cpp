@@ -1,6 +1,5 @@
-#include "game/startup/catalog/asset_catalog_extensions.h"
-
 #include "engine/scene/asset_catalog.h"
+#include "game/startup/catalog/asset_catalog_extensions.h"
 #include "game/startup/catalog/load_assets_by_label_operation.h"
 #include "tests/support/runtime_test.h"
 
