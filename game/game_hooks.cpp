@@ -14,11 +14,26 @@
 #include "game/startup/images/downloaded_asset.h"
 #include "game/startup/layout/flexible_grid_layout.h"
 #include "game/startup/layout/multiple_choice_selection.h"
+#include "game/startup/audio/audio_manager.h"
+#include "game/startup/config/app_config.h"
+#include "game/startup/config/game_language_config.h"
+#include "game/startup/controls/ad_consent_controls.h"
+#include "game/startup/controls/background_controls.h"
+#include "game/startup/controls/count_down_controls.h"
+#include "game/startup/controls/cross_promo_controls.h"
+#include "game/startup/controls/image_alpha_limiter.h"
+#include "game/startup/controls/look_at_click.h"
+#include "game/startup/controls/vuzed_point_ui_controls.h"
+#include "game/startup/controls/wexley_rate_control.h"
+#include "game/startup/platform/native.h"
+#include "game/startup/platform/skeleton_control.h"
 #include "game/startup/profile/user_profile.h"
 #include "game/startup/questions/level_order.h"
 #include "game/startup/questions/question_pool.h"
 #include "game/startup/settings.h"
 #include "game/startup/survey/survey_manager.h"
+#include "game/startup/transitions/appear_transitions.h"
+#include "game/startup/transitions/pulse_scale.h"
 
 namespace quorbit {
 
@@ -40,6 +55,11 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<AppUtilities, MultipleChoiceSelection, ui::FlexibleGridLayout>();
   // Text layout.
   types.Add<RTLFixControls>();
+  // Audio, shared controls, platform calls and transition behaviours.
+  types.Add<AudioManager, Native, SkeletonControl>();
+  types.Add<VuzedPointUIControls, CountDownControls, AdConsentControls, AdConsentLinkControls, BackgroundControls>();
+  types.Add<CrossPromoControls, ImageAlphaLimiter, LookAtClick, WexleyRateControl>();
+  types.Add<AppearTransitions, DelayedAppearTransitions, DestroyTransitions, EnableSoundTransitions, PulseScale>();
 }
 
 void AddGameLoadHooks(Application& application) {

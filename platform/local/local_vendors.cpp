@@ -14,6 +14,7 @@
 #include "platform/local/local_regulation_source.h"
 #include "platform/local/local_review_manager.h"
 #include "platform/local/local_usercentrics.h"
+#include "platform/local/local_vibrator.h"
 
 namespace quorbit {
 
@@ -32,6 +33,7 @@ void ProvideLocalVendors(Runtime& runtime) {
   runtime.Provide<IFirebaseRemoteConfig, LocalFirebaseRemoteConfig>();
   runtime.Provide<INotificationCenter, LocalNotificationCenter>();
   runtime.Provide<IReviewManager, LocalReviewManager>();
+  runtime.Provide<IVibrator, LocalVibrator>();
   ICrashlytics& crashlytics = runtime.Provide<ICrashlytics, LocalCrashlytics>();
   runtime.faulted.Subscribe(&crashlytics, &ICrashlytics::LogException);
 }
