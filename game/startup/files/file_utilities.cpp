@@ -1,5 +1,8 @@
 #include "game/startup/files/file_utilities.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/asset_folder.h"
 #include "engine/core/data_folder.h"
 #include "engine/core/error.h"
@@ -290,13 +293,13 @@ std::string FileUtilities::SanitizeFileName(std::string_view name) {
   const auto isInvalid = [](char c) { return kInvalidFileNameCharacters.find(c) != std::string_view::npos; };
   std::string sanitized;
   for (std::size_t at = 0; at < name.size();) {
-    std::size_t dots = at;
-    while (dots < name.size() && isInvalid(name[dots])) ++dots;
-    std::size_t end = dots;
-    while (end < name.size() && name[end] == '.') ++end;
-    // Dots close a name only at its end, or before a line break that ends it.
-    const bool closesName = end > dots && (end == name.size() || (end + 1 == name.size() && name[end] == '\n'));
-    if (!closesName) end = dots;
+    std::size_t invalidEnd = at;
+    while (invalidEnd < name.size() && isInvalid(name[invalidEnd])) ++invalidEnd;
+    std::size_t dotsEnd = invalidEnd;
+    while (dotsEnd < name.size() && name[dotsEnd] == '.') ++dotsEnd;
+    // Dots go with the run before them only at the end of the name, or before a line break that ends it.
+    const bool endsName = dotsEnd == name.size() || (dotsEnd + 1 == name.size() && name[dotsEnd] == '\n');
+    const std::size_t end = dotsEnd > invalidEnd && endsName ? dotsEnd : invalidEnd;
     if (end > at) {
       sanitized += '_';
       at = end;
