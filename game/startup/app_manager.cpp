@@ -8,6 +8,7 @@
 #include "engine/core/preferences.h"
 #include "engine/text/localization.h"
 #include "game/screens/language/language_controls.h"
+#include "game/screens/language/rtl_fix_controls.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/crash_reports.h"
 #include "game/startup/files/file_utilities.h"
@@ -40,10 +41,10 @@ constexpr std::string_view kDefault = "Default";
 
 // The game's language files, copied from the package at every launch.
 constexpr std::array<std::string_view, 20> kLanguageFiles = {
-    "Arabic.txt",  "Dutch.txt",    "English.txt",   "French.txt", "German.txt",           "Greek.txt",
-    "Hebrew.txt",  "Hindu.txt",    "Indonesian.txt", "Italian.txt", "Japanese.txt",       "Korean.txt",
-    "Malay.txt",   "Polski.txt",   "PortugueseBrazil.txt", "Russian.txt", "Spanish.txt",   "Taiwanese.txt",
-    "Turkish.txt", "Vietnamese.txt"};
+    "Arabic.txt",   "Dutch.txt",   "English.txt",   "French.txt",     "German.txt",
+    "Greek.txt",    "Hebrew.txt",  "Hindu.txt",     "Indonesian.txt", "Italian.txt",
+    "Japanese.txt", "Korean.txt",  "Malay.txt",     "Polski.txt",     "PortugueseBrazil.txt",
+    "Russian.txt",  "Spanish.txt", "Taiwanese.txt", "Turkish.txt",    "Vietnamese.txt"};
 
 std::string StoreFile(std::string_view name) { return std::string(name).append(kStoreExtension); }
 
@@ -72,9 +73,7 @@ void Gift::Describe(Type<Gift>& type) { type.Field("Amount", &Gift::Amount).Fiel
 
 void MapGifts::Describe(Type<MapGifts>& type) { type.Field("Rows", &MapGifts::Rows).Field("Gifts", &MapGifts::Gifts); }
 
-void AppManager::Describe(Type<AppManager>& type) {
-  type.Field("isAuthStateChange", &AppManager::isAuthStateChange);
-}
+void AppManager::Describe(Type<AppManager>& type) { type.Field("isAuthStateChange", &AppManager::isAuthStateChange); }
 
 // --- The first-run set-up ---
 
@@ -254,7 +253,8 @@ Task AppManager::C_MaxTester() {
 
 Task AppManager::C_LanguageOperations() {
   if (!isAuthStateChange) co_await NextFrame();
-  if (Config && !IsBlank(Config->LanguagesJson)) Config->Translate = FromJson<LanguageCollection>(Config->LanguagesJson);
+  if (Config && !IsBlank(Config->LanguagesJson))
+    Config->Translate = FromJson<LanguageCollection>(Config->LanguagesJson);
   StartTask(C_CheckAndDownloadLanguages());
   co_await Seconds(0.5);
   co_await C_MakeLocalizationSetUp();

@@ -1,6 +1,7 @@
 #include "game/startup/crash_reports.h"
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "platform/firebase.h"
 
 namespace quorbit {

@@ -22,10 +22,8 @@ std::int64_t ToBinary(DateTime date, DateKind kind) {
       if (utc < 0) utc += kTicksCeiling;
       return static_cast<std::int64_t>(static_cast<std::uint64_t>(utc) | kLocalFlag);
     }
-    case DateKind::Utc:
-      return static_cast<std::int64_t>(static_cast<std::uint64_t>(date.ticks) | kUtcFlag);
-    case DateKind::Unspecified:
-      break;
+    case DateKind::Utc: return static_cast<std::int64_t>(static_cast<std::uint64_t>(date.ticks) | kUtcFlag);
+    case DateKind::Unspecified: break;
   }
   return date.ticks;
 }

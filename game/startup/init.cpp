@@ -57,12 +57,12 @@ void Init::Describe(Type<Init>& type) {
       .Handler("SetAgeAndGender", &Init::SetAgeAndGender);
 }
 
-RemoteConfigAdmost& Init::RemoteConfigAdmost() {
+quorbit::RemoteConfigAdmost& Init::RemoteConfigAdmost() {
   // The resources keep one asset a path, so the first load is the cache.
   return *Handle(OGUtility::LoadConfig<quorbit::RemoteConfigAdmost>());
 }
 
-RemoteConfigFirebase& Init::RemoteConfigFirebase() {
+quorbit::RemoteConfigFirebase& Init::RemoteConfigFirebase() {
   return *Handle(OGUtility::LoadConfig<quorbit::RemoteConfigFirebase>());
 }
 
@@ -123,9 +123,8 @@ void Init::InitializeGame() {
               og::HalvaneModule::Halvane::Instance().WhenReady(self.WhileAlive([](Init& self) {
                 The<IMaxSdk>().SetCreativeDebuggerEnabled(true);
                 og::HalvaneModule::Halvane::Banner().Load();
-                og::VantrelModule::Vantrel::Instance().WhenReady(self.WhileAlive([](Init& self) {
-                  self.PrepareGame();
-                }));
+                og::VantrelModule::Vantrel::Instance().WhenReady(
+                    self.WhileAlive([](Init& self) { self.PrepareGame(); }));
               }));
             }));
           }));
@@ -238,11 +237,11 @@ void Init::SetAgeAndGender() {
 void Init::FetchAdmostMediationService() {
   using og::HalvaneModule::Halvane;
   for (auto* front : std::initializer_list<og::HalvaneModule::IAd*>{&Halvane::Banner(), &Halvane::Interstitial(),
-                                                                     &Halvane::RewardedVideo()}) {
-    front->RevenueDataObtained.Subscribe(this, [this](og::HalvaneModule::AdDTO::Ptr ad,
-                                                      og::HalvaneModule::AdRevenueDTO::Ptr revenue) {
-      if (ad && revenue) OnEcpmEventSent(*ad, *revenue);
-    });
+                                                                    &Halvane::RewardedVideo()}) {
+    front->RevenueDataObtained.Subscribe(
+        this, [this](og::HalvaneModule::AdDTO::Ptr ad, og::HalvaneModule::AdRevenueDTO::Ptr revenue) {
+          if (ad && revenue) OnEcpmEventSent(*ad, *revenue);
+        });
   }
 }
 

@@ -22,8 +22,8 @@ class Init : public SceneSingleton<Init> {
   static void Describe(Type<Init>& type);
 
   // Loaded on first use and kept.
-  static RemoteConfigAdmost& RemoteConfigAdmost();
-  static RemoteConfigFirebase& RemoteConfigFirebase();
+  static quorbit::RemoteConfigAdmost& RemoteConfigAdmost();
+  static quorbit::RemoteConfigFirebase& RemoteConfigFirebase();
 
   // The first launch's local time, written once.
   static DateTime FirstLoginDateTime();

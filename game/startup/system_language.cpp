@@ -12,11 +12,11 @@ namespace {
 
 // Locale codes, and the names of the game's languages and a few others that phones report.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 26> kNames{{
-    {"ar", "Arabic"},     {"nl", "Dutch"},   {"en", "English"},       {"fr", "French"},    {"de", "German"},
-    {"el", "Greek"},      {"he", "Hebrew"},  {"hi", "Hindu"},         {"id", "Indonesian"}, {"it", "Italian"},
-    {"ja", "Japanese"},   {"ko", "Korean"},  {"ms", "Malay"},         {"pl", "Polski"},    {"pt", "PortugueseBrazil"},
-    {"ru", "Russian"},    {"es", "Spanish"}, {"zh-TW", "Taiwanese"},  {"tr", "Turkish"},   {"vi", "Vietnamese"},
-    {"th", "Thai"},       {"ur", "Urdu"},    {"zh", "Chinese"},       {"sv", "Swedish"},   {"hu", "Hungarian"},
+    {"ar", "Arabic"},    {"nl", "Dutch"},   {"en", "English"},      {"fr", "French"},     {"de", "German"},
+    {"el", "Greek"},     {"he", "Hebrew"},  {"hi", "Hindu"},        {"id", "Indonesian"}, {"it", "Italian"},
+    {"ja", "Japanese"},  {"ko", "Korean"},  {"ms", "Malay"},        {"pl", "Polski"},     {"pt", "PortugueseBrazil"},
+    {"ru", "Russian"},   {"es", "Spanish"}, {"zh-TW", "Taiwanese"}, {"tr", "Turkish"},    {"vi", "Vietnamese"},
+    {"th", "Thai"},      {"ur", "Urdu"},    {"zh", "Chinese"},      {"sv", "Swedish"},    {"hu", "Hungarian"},
     {"no", "Norwegian"},
 }};
 

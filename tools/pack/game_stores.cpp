@@ -67,6 +67,8 @@ LanguageCollection PackLanguageFiles(Packer& packer, const Node& config) {
 }  // namespace
 
 void PackGameStores(Packer& packer) {
+  // A content folder without the game, such as a test's, has none of these.
+  if (!The<Documents>().Find(kOrder)) return;
   const Node& orderDocument = Written(kOrder);
   const LevelOrder& order = *Handle(The<Resources>().LoadConfig<LevelOrder>());
   std::set<int> seen;

@@ -2,11 +2,11 @@
 
 #include "engine/core/version.h"
 #include "engine/scene/application.h"
+#include "game/startup/utilities/utility_extensions.h"
 #include "platform/browser.h"
 #include "platform/deployment.h"
 #include "sdk/framework/utilities/og_utility.h"
 #include "sdk/services/remote/orbisk.h"
-#include "game/startup/utilities/utility_extensions.h"
 
 namespace quorbit {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/resources.h"
 #include "engine/text/text.h"
 #include "game/startup/boot/loading_splash_screen.h"
 #include "sdk/framework/modules/async_singleton.h"

@@ -58,8 +58,8 @@ void LoadingSplashScreen::OnUpdate() {
     if (processText) processText->text = The<Localization>().Translate(kNetworkError, kNetworkErrorFallback);
     return;
   }
-  const bool correctVersion = CheckUpdateManager::Instance().checkForUpdate &&
-                              CheckUpdateManager::Instance().checkForUpdate->isCorrectVersion;
+  const bool correctVersion =
+      CheckUpdateManager::Instance().checkForUpdate && CheckUpdateManager::Instance().checkForUpdate->isCorrectVersion;
   if ((fill <= 0.35f && !checked) || (fill <= 0.6f && correctVersion)) {
     // The slope applies to the clock alone, so the bar's start depends on when the boot scene came up.
     fill = static_cast<float>(0.28 * time - timeControl - 0.91);

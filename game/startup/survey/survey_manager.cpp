@@ -103,6 +103,8 @@ void MaxTestManager::IDFAControl() {
   }
 }
 
-std::string MaxTestManager::DeviceUniqueIdentifier() { return The<AdvertisingIdClient>().getAdvertisingIdInfo()->getId(); }
+std::string MaxTestManager::DeviceUniqueIdentifier() {
+  return The<AdvertisingIdClient>().getAdvertisingIdInfo()->getId();
+}
 
 }  // namespace quorbit
