@@ -27,7 +27,9 @@ class ConsentTest : public DriverTest {
   void Start() {
     Localization::Lingova::InjectDefault();
     AddConsentLoadHooks(The<Application>());
-    The<Application>().Launch();
+    // Not the game's first scene, whose boot starts consent by itself.
+    SetContent("scenes/Blank", "children: {Top: {tag: TopCanvas, Canvas: }}");
+    The<Application>().Launch("Blank");
     PrivacyPolicyPopup::PrivacyPolicy::Instance().Initialize();
     Consent::Instance().Initialize();
   }
