@@ -1,8 +1,19 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 #include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_bench.h"
+#include "game/startup/app_constants.h"
+#include "game/startup/profile/user_profile.h"
+#include "sdk/framework/storage/encryptor.h"
+#include "sdk/framework/storage/storix.h"
+#include "sdk/framework/storage/storix_utils.h"
+#include "sdk/services/inventory/duskel.h"
 #include "tools/drive/commands.h"
 
 namespace quorbit::commands {
@@ -29,7 +40,65 @@ void SpritesFrame(DrivenGame& game, Node& line) {
   line.Set("bare", Figure(result.bareFrameMs));
 }
 
+// Milliseconds since the kernel started this process, from /proc: good to its clock tick, a hundredth of a second.
+double MillisecondsSinceProcessStart() {
+  std::ifstream statFile("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+  // The fields after the name, which is in brackets and may hold blanks; the start time is the 22nd field.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i <= 22; ++i) fields >> field;
+  double uptime = 0;
+  std::ifstream("/proc/uptime") >> uptime;
+  return (uptime - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000;
+}
+
+// From the start of the process to the boot scene's first picture, drawn.
+void FirstFrame(DrivenGame& game, Node& line) {
+  game.Start();
+  OpenWindowIfAsked();
+  game.driver.Step();
+  The<Renderer>().Capture();
+  line.Set("value", Figure(MillisecondsSinceProcessStart()));
+}
+
+// A profile far along: every level passed and every bonus level played, with the inventory beside it.
+OrteliaGames::StorixModule::Storix::Dictionary FullProfileStore() {
+  UserProfile profile;
+  for (int level = 1; level <= AppConstants::GameDataLastLevel; ++level) profile.PassedLevels.push_back({level, level});
+  for (int bonus = 1; bonus <= 36; ++bonus) {
+    BonusLevel record{.levelInfo = {.levelNo = bonus, .prefabName = Format("SpecialLevel{0}", bonus),
+                                    .unlockingRequiredKey = 3, .rewards = {{"it-brainpoint", 100}, {"it-key", 1}}}};
+    record.Star = 3;
+    record.IsFinished = true;
+    profile.BonusLevels.push_back(record);
+  }
+  profile.Version = 1200;
+  OrteliaGames::DuskelModule::InventoryPayload inventory;
+  for (const char* item : {"it-brainpoint", "it-hint", "it-skip", "it-key", "it-ticket", "it-spin"}) {
+    inventory.items.push_back({item, 250});
+  }
+  return {{"UserProfile", Value(profile)}, {"inventory", Value(inventory)}};
+}
+
+// Serialising and enciphering that store, as every save of the profile does.
+void Save(DrivenGame& game, Node& line) {
+  using OrteliaGames::StorixModule::Encryptor;
+  using OrteliaGames::StorixModule::StorixUtils;
+  game.Prepare();
+  const auto store = FullProfileStore();
+  constexpr int kRounds = 50;
+  std::size_t bytes = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int round = 0; round < kRounds; ++round) bytes = Encryptor::Encrypt(StorixUtils::Serialize(store)).size();
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  line.Set("value", Figure(spent.count() / kRounds));
+  line.Set("bytes", Figure(static_cast<double>(bytes)));
+}
+
 constexpr Benchmark kBenchmarks[] = {
+    {"first_frame_ms", FirstFrame},
+    {"save_ms", Save},
     {"sprites_frame_ms", SpritesFrame},
 };
 
