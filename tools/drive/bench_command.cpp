@@ -67,8 +67,10 @@ OrteliaGames::StorixModule::Storix::Dictionary FullProfileStore() {
   UserProfile profile;
   for (int level = 1; level <= AppConstants::GameDataLastLevel; ++level) profile.PassedLevels.push_back({level, level});
   for (int bonus = 1; bonus <= 36; ++bonus) {
-    BonusLevel record{.levelInfo = {.levelNo = bonus, .prefabName = Format("SpecialLevel{0}", bonus),
-                                    .unlockingRequiredKey = 3, .rewards = {{"it-brainpoint", 100}, {"it-key", 1}}}};
+    BonusLevel record{.levelInfo = {.levelNo = bonus,
+                                    .prefabName = Format("SpecialLevel{0}", bonus),
+                                    .unlockingRequiredKey = 3,
+                                    .rewards = {{"it-brainpoint", 100}, {"it-key", 1}}}};
     record.Star = 3;
     record.IsFinished = true;
     profile.BonusLevels.push_back(record);

@@ -13,9 +13,10 @@ std::string RightToLeftDisplayText(std::string_view logical) {
   return shown;
 }
 
+// Left and right change places, so that a centred text stays centred.
 void SetRightToLeft(Text& text) {
   text.direction = TextDirection::RightToLeft;
-  text.alignment.min.x = text.alignment.max.x = 1;
+  text.mirrorAlignment = true;
 }
 
 void RTLFixControls::Describe(Type<RTLFixControls>& type) {
@@ -70,7 +71,7 @@ void RTLFixControls::OnDisable() {
   Text* text = Owner().Find<Text>();
   if (!own || !text) return;
   text->direction = own->direction;
-  text->alignment = own->alignment;
+  text->mirrorAlignment = own->mirrorAlignment;
   own.reset();
 }
 
@@ -82,7 +83,7 @@ void RTLFixControls::FixTextForUI() {
     return;
   }
   text->text = RightToLeftDisplayText(m_inputText);
-  if (!own) own = OwnLayout{text->direction, text->alignment};
+  if (!own) own = OwnLayout{text->direction, text->mirrorAlignment};
   SetRightToLeft(*text);
 }
 

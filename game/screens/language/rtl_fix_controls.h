@@ -13,7 +13,7 @@ namespace quorbit {
 // carriage returns and without line feeds at its end.
 std::string RightToLeftDisplayText(std::string_view logical);
 
-// Lets the text's paragraphs run from right to left, flush with the right of its box, keeping its vertical alignment.
+// Lets the text's paragraphs run from right to left, with left and right alignment mirrored.
 // The text engine shapes and orders the letters itself, so nothing is ever reversed for display.
 void SetRightToLeft(Text& text);
 
@@ -51,7 +51,7 @@ class RTLFixControls : public Component {
   // What the text had before this component turned it.
   struct OwnLayout {
     TextDirection direction;
-    Anchors alignment;
+    bool mirrorAlignment;
   };
 
   Task TakeOverText();

@@ -46,9 +46,9 @@ class CheckForUpdate : public Component {
   static void Describe(Type<CheckForUpdate>& type);
 
   Task C_CheckForUpdate();
-  static bool GetIsCheckedForUpdated() { return The<Checked>().done; }
+  static bool GetIsCheckedForUpdated() { return The<Checked>().isCheckedForUpdated; }
   // For a boot without a prompt, which has nothing to wait for.
-  static void MarkChecked() { The<Checked>().done = true; }
+  static void MarkChecked() { The<Checked>().isCheckedForUpdated = true; }
 
   // The buttons: the store page, and "later".
   void UpdateButton();
@@ -68,7 +68,7 @@ class CheckForUpdate : public Component {
 
  private:
   struct Checked {
-    bool done = false;
+    bool isCheckedForUpdated = false;
   };
 
   static void SetChecked() { MarkChecked(); }

@@ -18,9 +18,9 @@ namespace {
 constexpr std::string_view kThai = "Thai";
 constexpr std::array<std::string_view, 3> kRightToLeftLanguages = {"Arabic", "Hebrew", "Urdu"};
 
-// Fredoka is the game's own face; Thai letters are set in Noto, which the engine ships for them.
+// The default is the engine's own choice, Fredoka where it has the letters; Thai is set in Noto.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kFontFamilies = {{
-    {AppConstants::FontDefault, "Fredoka"},
+    {AppConstants::FontDefault, ""},
     {AppConstants::FontThai, "Noto Sans Thai"},
 }};
 

@@ -44,13 +44,12 @@ TEST_F(RTLFixControlsTest, TakesOverTheTextAndShowsItRightToLeft) {
   EXPECT_FALSE(label->Owner().Get<LocalizedText>().IsEnabled());
   EXPECT_EQ(label->text, "Hint");
   EXPECT_EQ(label->direction, TextDirection::RightToLeft);
-  EXPECT_EQ(label->alignment.min, Vec2(1, 0.5f));
-  EXPECT_EQ(label->alignment.max, Vec2(1, 0.5f));
+  EXPECT_TRUE(label->mirrorAlignment);
 
   // Disabled, it gives the text its own layout back; enabled, it takes it again.
   controls.SetEnabled(false);
   EXPECT_EQ(label->direction, TextDirection::Auto);
-  EXPECT_EQ(label->alignment.min, Vec2(0, 0.5f));
+  EXPECT_FALSE(label->mirrorAlignment);
   controls.SetEnabled(true);
   Step();
   EXPECT_EQ(label->direction, TextDirection::RightToLeft);

@@ -23,13 +23,13 @@ TEST_F(BaseControlsTest, LaysOutItsTextsAtStartAndAtEachChangeOfLanguage) {
 
   The<Localization>().SetLanguage("Urdu");
   EXPECT_FALSE(controls.IsThaiFontEnabled);
-  EXPECT_EQ(title.font, "Fredoka");
+  EXPECT_EQ(title.font, "");
   EXPECT_TRUE(title.Owner().Find<RTLFixControls>());
 
   // Disabled, it no longer listens.
   controls.SetEnabled(false);
   The<Localization>().SetLanguage("Thai");
-  EXPECT_EQ(title.font, "Fredoka");
+  EXPECT_EQ(title.font, "");
   controls.SetEnabled(true);
   controls.CheckLanguage();
   EXPECT_EQ(title.font, "Noto Sans Thai");

@@ -12,7 +12,7 @@
 namespace quorbit {
 namespace {
 
-constexpr std::string_view kDefaultFont = "Fredoka";
+constexpr std::string_view kDefaultFont = "";  // The engine's own choice.
 constexpr std::string_view kThaiFont = "Noto Sans Thai";
 
 class UtilityExtensionsTest : public RuntimeTest {
@@ -91,9 +91,9 @@ TEST_F(UtilityExtensionsTest, RightToLeftFollowsTheLanguageFromThaiOnward) {
   RunFor(0.2);
   for (const Text* text : {title, label}) {
     EXPECT_EQ(text->direction, TextDirection::RightToLeft) << text->Owner().name;
-    EXPECT_EQ(text->alignment.min.x, 1) << text->Owner().name;
+    EXPECT_TRUE(text->mirrorAlignment) << text->Owner().name;
   }
-  EXPECT_EQ(title->alignment.min, Vec2(1, 1)) << "it keeps to the top";
+  EXPECT_EQ(title->alignment.min, Vec2(0, 1)) << "mirrored, not moved";
   EXPECT_EQ(title->text, "Welcome");
   EXPECT_FALSE(label->Owner().Get<LocalizedText>().IsEnabled());
 
@@ -105,7 +105,7 @@ TEST_F(UtilityExtensionsTest, RightToLeftFollowsTheLanguageFromThaiOnward) {
   EXPECT_FALSE(title->Owner().Get<RTLFixControls>().IsEnabled());
   EXPECT_TRUE(label->Owner().Get<LocalizedText>().IsEnabled());
   EXPECT_EQ(title->direction, TextDirection::Auto);
-  EXPECT_EQ(title->alignment.min, Vec2(0, 1));
+  EXPECT_FALSE(title->mirrorAlignment);
   EXPECT_EQ(title->font, kThaiFont);
 }
 
@@ -117,7 +117,7 @@ TEST_F(UtilityExtensionsTest, RightToLeftTextsAreShownInLogicalOrder) {
   UtilityExtensions::FixTextForUI(text, "אחת שתיים\r\nשלוש\n\n");
   EXPECT_EQ(text.text, "אחת שתיים\nשלוש");
   EXPECT_EQ(text.direction, TextDirection::RightToLeft);
-  EXPECT_EQ(text.alignment.max, Vec2(1, 0));
+  EXPECT_TRUE(text.mirrorAlignment);
 
   Text& other = Spawn("{text: old}").Get<Text>();
   UtilityExtensions::FixRTLText(other, "مرحبا بك");
