@@ -94,13 +94,6 @@ bool IsMetaFile(const fs::directory_entry& entry) { return entry.path().extensio
 
 bool IsContinuationByte(char byte) { return (static_cast<std::uint8_t>(byte) & 0xC0) == 0x80; }
 
-// The length of the UTF-8 character that begins at `at`.
-std::size_t CharacterSizeAt(std::string_view text, std::size_t at) {
-  std::size_t size = 1;
-  while (at + size < text.size() && IsContinuationByte(text[at + size])) ++size;
-  return size;
-}
-
 // The length of the UTF-8 character that ends the text.
 std::size_t LastCharacterSize(std::string_view text) {
   std::size_t size = 1;
@@ -311,17 +304,7 @@ std::string FileUtilities::SanitizeFileName(std::string_view name) {
 }
 
 std::string FileUtilities::StripVietnameseAccent(std::string_view text) {
-  std::string stripped(text);
-  for (std::size_t row = 1; row < VietnameseSigns.size(); ++row) {
-    const std::string_view letters = VietnameseSigns[row];
-    const std::string replacement(1, VietnameseSigns[0][row - 1]);
-    for (std::size_t at = 0; at < letters.size();) {
-      const std::size_t size = CharacterSizeAt(letters, at);
-      stripped = ReplaceAll(stripped, letters.substr(at, size), replacement);
-      at += size;
-    }
-  }
-  return stripped;
+  return StringExtensions::StripVietnameseAccent(text);
 }
 
 std::shared_ptr<const Texture> FileUtilities::GetCacheSprite(std::string_view relative, int /*width*/, int /*height*/) {

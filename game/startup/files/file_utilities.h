@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/task.h"
 #include "engine/render/texture.h"
+#include "game/startup/utilities/string_extensions.h"
 
 namespace quorbit {
 
@@ -22,24 +23,8 @@ namespace quorbit {
 // every operation, including those that otherwise only log their failures. With `absolute` set, a path is taken as
 // it stands. Every write is atomic: a file holds its old contents or its new ones, never a mixture.
 struct FileUtilities {
-  // Replacement letters first, then the accented letters that each of them replaces, in the same order.
-  static constexpr std::array<std::string_view, 15> VietnameseSigns = {
-      "aAeEoOuUiIdDyY",
-      "áàạảãâấầậẩẫăắằặẳẵ",
-      "ÁÀẠẢÃÂẤẦẬẨẪĂẮẰẶẲẴ",
-      "éèẹẻẽêếềệểễ",
-      "ÉÈẸẺẼÊẾỀỆỂỄ",
-      "óòọỏõôốồộổỗơớờợởỡ",
-      "ÓÒỌỎÕÔỐỒỘỔỖƠỚỜỢỞỠ",
-      "úùụủũưứừựửữ",
-      "ÚÙỤỦŨƯỨỪỰỬỮ",
-      "íìịỉĩ",
-      "ÍÌỊỈĨ",
-      "đ",
-      "Đ",
-      "ýỳỵỷỹ",
-      "ÝỲỴỶỸ",
-  };
+  // Replacement letters first, then the accented letters that each of them replaces: the table of the text tools.
+  static constexpr const auto& VietnameseSigns = StringExtensions::VietnameseSigns;
 
   // Bytes and texts. An empty path is a file that is not there.
 

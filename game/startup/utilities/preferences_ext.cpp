@@ -4,17 +4,9 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/runtime.h"
+#include "game/startup/date_binary.h"
 
 namespace quorbit {
-namespace {
-
-constexpr std::uint64_t kTicksMask = 0x3FFF'FFFF'FFFF'FFFF;
-constexpr std::uint64_t kLocalFlag = 0x8000'0000'0000'0000;
-// A local date is written as its universal time, which near the year 1 may wrap below zero to just under this.
-constexpr std::int64_t kTicksCeiling = 0x4000'0000'0000'0000;
-
-}  // namespace
-
 void PreferencesExt::SetBool(std::string_view key, bool value) { The<Preferences>().SetInt(key, value ? 1 : 0); }
 
 bool PreferencesExt::GetBool(std::string_view key, bool defaultValue) {
@@ -38,16 +30,8 @@ DateTime PreferencesExt::GetDate(std::string_view key, DateTime defaultValue) {
   }
 }
 
-DateTime PreferencesExt::FromBinary(std::int64_t binary) {
-  const auto bits = static_cast<std::uint64_t>(binary);
-  auto ticks = static_cast<std::int64_t>(bits & kTicksMask);
-  if (bits & kLocalFlag) {
-    if (ticks > kTicksCeiling - TimeSpan::kTicksPerDay) ticks -= kTicksCeiling;
-    if (ticks < 0 || ticks > DateTime::kMaxTicks) throw Error("{0} is no date", binary);
-    return The<Clock>().ToLocal(DateTime{ticks});
-  }
-  if (ticks > DateTime::kMaxTicks) throw Error("{0} is no date", binary);
-  return DateTime{ticks};
-}
+std::int64_t PreferencesExt::ToBinary(DateTime value) { return quorbit::ToBinary(value, DateKind::Unspecified); }
+
+DateTime PreferencesExt::FromBinary(std::int64_t binary) { return quorbit::FromBinary(binary); }
 
 }  // namespace quorbit

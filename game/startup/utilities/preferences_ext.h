@@ -21,7 +21,7 @@ struct PreferencesExt {
 
   // The binary form of a date, which this store writes with no kind. Decoding takes a local date back into the
   // current zone, and throws an Error for a number that is no date.
-  static std::int64_t ToBinary(DateTime value) { return value.ticks; }
+  static std::int64_t ToBinary(DateTime value);
   static DateTime FromBinary(std::int64_t binary);
 };
 
