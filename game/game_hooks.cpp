@@ -1,6 +1,7 @@
 #include "game/game_hooks.h"
 
 #include "game/bonus/bonus_level_data.h"
+#include "game/flow/game_manager.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/audio/audio_manager.h"
@@ -44,6 +45,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   // Stored records.
   types.Add<QuestionPool, Question, Answer, DailyQuestion>();
   types.Add<UserProfile, Level, BonusLevel, DailyRewardProcess, BonusLevelData, BonusLevelReward>();
+  // The game flow.
+  types.Add<GameManager>();
   // The boot.
   types.Add<Init, AppManager, ProfileManager, ProfileDataStore>();
   types.Add<CheckForUpdate, LoadingSplashScreen, SplashVideoControl>();

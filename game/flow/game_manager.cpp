@@ -1,14 +1,59 @@
 #include "game/flow/game_manager.h"
 
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/scene/asset_catalog.h"
+#include "engine/scene/scenes.h"
+#include "game/startup/app_constants.h"
+#include "game/startup/app_manager.h"
+#include "game/startup/audio/audio_manager.h"
+#include "game/startup/catalog/asset_catalog_extensions.h"
+#include "game/startup/crash_reports.h"
+#include "game/startup/init.h"
 #include "game/startup/profile/profile_manager.h"
+#include "game/startup/settings.h"
+#include "sdk/engagement/notifications/fennick.h"
 
 namespace quorbit {
+namespace {
+
+constexpr double kFirstLevelDelay = 2;
+constexpr double kLevelShowDelay = 0.5;
+constexpr double kTimerStep = 0.1;
+constexpr double kFailureShown = 1;
+
+void SetActive(const Handle<SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
 
 void GameManager::Describe(Type<GameManager>& type) {
-  type.Handler("SetSettingsActive", &GameManager::SetSettingsActive)
+  type.Field("mainCanvas", &GameManager::mainCanvas)
+      .Field("startPanel", &GameManager::startPanel)
+      .Field("overlayPanel", &GameManager::overlayPanel)
+      .Field("downPanel", &GameManager::downPanel)
+      .Field("GamePlay", &GameManager::GamePlay)
+      .Field("mapContainer", &GameManager::mapContainer)
+      .Field("levelContainer", &GameManager::levelContainer)
+      .Field("bonusLevelContainer", &GameManager::bonusLevelContainer)
+      .Field("mainBonusLevelContainer", &GameManager::mainBonusLevelContainer)
+      .Field("drawOneLineContainer", &GameManager::drawOneLineContainer)
+      .Field("mapSwipe", &GameManager::mapSwipe)
+      .Field("cam2D", &GameManager::cam2D)
+      .Field("passPopupsReferance", &GameManager::passPopupsReferance)
+      .Field("_shopPanelScrollParent", &GameManager::_shopPanelScrollParent)
+      .Field("waterSortLevelButtonContainer", &GameManager::waterSortLevelButtonContainer)
+      .Field("levelNumberText", &GameManager::levelNumberText)
+      .Field("failureAssetRef", &GameManager::failureAssetRef)
+      .Field("successAssetRef", &GameManager::successAssetRef)
+      .Handler("SetSettingsActive", &GameManager::SetSettingsActive)
       .Handler("Success", &GameManager::Success)
-      .Handler("Failure", &GameManager::Failure);
+      .Handler("Failure", &GameManager::Failure)
+      .Handler("IncrementLevelTimer", &GameManager::IncrementLevelTimer);
 }
+
+// --- State ---
 
 void GameManager::SetState(GameState state) {
   if (state == m_state) return;
@@ -18,12 +63,317 @@ void GameManager::SetState(GameState state) {
 
 UserProfile& GameManager::User() { return ProfileManager::Instance()->User(); }
 
+void GameManager::OnCreate() {
+  SceneSingleton::OnCreate();
+  if (!IsTheInstance()) return;
+  SetActive(_shopPanelScrollParent, true);
+}
+
+void GameManager::OnStart() {
+  // A game scene entered without the boot has no profile, pool or modules to play with.
+  if (!Init::IsCreated() || !Init::Instance()->initializationDone) {
+    Owner().Destroy();
+  } else {
+    StartTask(C_GameStart());
+  }
+  WaterSortLevelCheck();
+}
+
+void GameManager::OnEnable() { GameStateChanged().Subscribe(this, &GameManager::OnGameStateChanged); }
+
+void GameManager::OnDisable() { GameStateChanged().Unsubscribe(this, &GameManager::OnGameStateChanged); }
+
+void GameManager::OnDestroy() {
+  const bool wasInstance = IsTheInstance();
+  SceneSingleton::OnDestroy();
+  if (!wasInstance) return;
+  // Whoever listens sees the game leave its levels.
+  SetState(GameState::Map);
+  LogInfo("OnGameStateChanged GameManager OnDestroy");
+}
+
+Task GameManager::C_GameStart() {
+  co_await Seconds(kFirstLevelDelay);
+  OrteliaGames::FennickModule::Fennick::Instance().Initialize();
+  if (The<Scenes>().ActiveName() == LevelDesignerScene) {
+    SetState(GameState::LevelDesign);
+  } else {
+    PlayFirstLevel();
+  }
+}
+
+bool GameManager::PlayFirstLevel() {
+  const Handle<AppConfig>& config = Init::Instance()->Config;
+  if (!config || !config->PlayFirstLevelEnabled || Settings::IsFirstLevelPlayed()) return false;
+  Settings::SetIsFirstLevelPlayed(true);
+  if (User().OpenedLevel != 1) return false;
+  SetActiveLevel(1);
+  GetLevel();
+  return true;
+}
+
+void GameManager::WaterSortLevelCheck() {
+  if (!waterSortLevelButtonContainer || !Init::IsCreated() || !Init::Instance()->Config) return;
+  const int start = Init::Instance()->Config->WaterColorSortStartLevel;
+  waterSortLevelButtonContainer->SetActive(start > 0 && User().OpenedLevel >= start);
+}
+
+void GameManager::OnGameStateChanged(GameState state, GameState /*old*/) {
+  const bool map = state == GameState::Map;
+  SetActive(cam2D, map);
+  SetActive(mapSwipe, map);
+  if (map) AudioManager::Instance()->PlayBGSmoothMusic(1);
+  switch (state) {
+    case GameState::Idle: SetActive(mainCanvas, false); break;
+    case GameState::Playing:
+    case GameState::BonusLevelPlaying: {
+      const bool bonus = state == GameState::BonusLevelPlaying;
+      SetActive(overlayPanel, false);
+      SetActive(mapContainer, false);
+      SetActive(mainCanvas, true);
+      SetActive(startPanel, false);
+      SetActive(GamePlay, !bonus);
+      SetActive(levelContainer, !bonus);
+      SetActive(mainBonusLevelContainer, bonus);
+      break;
+    }
+    case GameState::Success:
+      SetActive(mapContainer, false);
+      SetActive(mainCanvas, true);
+      SetActive(overlayPanel, true);
+      break;
+    case GameState::LevelUp:
+    case GameState::DailyReward:
+    case GameState::DailyChallange:
+    case GameState::WeeklyReviews:
+      SetActive(mapContainer, false);
+      SetActive(mainCanvas, false);
+      break;
+    case GameState::LevelDesign:
+      SetActive(mainCanvas, true);
+      SetActive(startPanel, false);
+      break;
+    case GameState::Map:
+      SetActive(mainCanvas, false);
+      SetActive(mapContainer, true);
+      SetActive(downPanel, true);
+      break;
+    case GameState::LuckyWheel:
+      SetActive(overlayPanel, false);
+      SetActive(mainCanvas, false);
+      SetActive(mapContainer, true);
+      break;
+    case GameState::TovansJourney:
+      SetActive(overlayPanel, false);
+      SetActive(mapContainer, false);
+      SetActive(mainCanvas, false);
+      SetActive(startPanel, false);
+      break;
+    case GameState::Prepare:
+    case GameState::Paused:
+    case GameState::Popup: break;
+  }
+}
+
+// --- The question pools ---
+
+const std::vector<Question>& GameManager::Questions() {
+  if (!questions) {
+    const AppManager::StorixPtr& store = AppManager::QuestionsStorix();
+    if (store) questions = store->Get<QuestionPool>(std::string(AppConstants::LocalFileQuestionPool), {}).Questions;
+  }
+  return questions ? *questions : noQuestions;
+}
+
+const std::vector<Question>& GameManager::QuestionsBackUp() {
+  if (!questionsBackUp) {
+    const AppManager::StorixPtr& store = AppManager::QuestionsStorixBackUp();
+    if (store)
+      questionsBackUp = store->Get<QuestionPool>(std::string(AppConstants::LocalFileQuestionPool), {}).Questions;
+  }
+  return questionsBackUp ? *questionsBackUp : noQuestions;
+}
+
+std::optional<Question> GameManager::FindQuestion(int questionNo) {
+  for (const Question& question : Questions()) {
+    if (question.No == questionNo) return question;
+  }
+  return std::nullopt;
+}
+
+int GameManager::GetQuestionNoFromPool(int levelNo) {
+  const std::vector<Question>& pool = Questions();
+  if (levelNo > AppConstants::GameDataLastLevel) return pool.empty() ? 0 : pool.front().No;
+  if (levelNo < 1 || levelNo > static_cast<int>(pool.size()))
+    throw Error("the question pool has no level {0}", levelNo);
+  return pool[levelNo - 1].No;
+}
+
+std::string GameManager::DecideAssetType(int questionNo) {
+  if (const std::optional<Question> question = FindQuestion(questionNo)) {
+    if (question->Type == static_cast<int>(QuestionTypes::PercentText))
+      return std::string(AppConstants::AssetKeyPercentText);
+    if (question->Type == static_cast<int>(QuestionTypes::PercentImage)) {
+      return std::string(AppConstants::AssetKeyPercentImage);
+    }
+  }
+  return std::to_string(questionNo);
+}
+
+// --- Choosing and loading a level ---
+
+void GameManager::SetActiveLevel(int levelNo) {
+  levelHandle.Stop();
+  try {
+    ActiveLevel = {levelNo, GetQuestionNoFromPool(levelNo)};
+    currentQuestion = FindQuestion(ActiveLevel.LQ).value_or(Question{});
+    User().LevelIndex = levelNo;
+    _isLevelLoaded = false;
+    ReleaseLevel();
+    UpdateUIText();
+    StartTask(C_LoadLevel(++loadNumber));
+    UpdateUserProfile();
+  } catch (const std::exception& error) {
+    ReportCaught("SetActiveLevel", error);
+  }
+}
+
+void GameManager::UpdateUserProfile() {
+  if (The<Scenes>().ActiveName() == LevelDesignerScene) return;
+  ProfileManager::Instance()->SetUser(User());
+}
+
+void GameManager::UpdateUIText() {
+  if (levelNumberText) levelNumberText->text = std::to_string(ActiveLevel.LN);
+}
+
+void GameManager::ReleaseLevel() {
+  AssetCatalog& catalog = The<AssetCatalog>();
+  for (Handle<SceneObject>* level : {&currentLevelAsset, &currentLevelGO}) {
+    if (*level && !catalog.ReleaseInstance(*level)) (*level)->Destroy();
+    *level = nullptr;
+  }
+}
+
+void GameManager::SetLevelFromBackup(int levelNo) {
+  const std::vector<Question>& backup = QuestionsBackUp();
+  if (levelNo < 1 || levelNo > static_cast<int>(backup.size())) {
+    throw Error("the packaged question pool has no level {0}", levelNo);
+  }
+  ActiveLevel = {levelNo, backup[levelNo - 1].No};
+  currentQuestion = backup[levelNo - 1];
+}
+
+Task GameManager::C_LoadLevel(int load) {
+  AssetCatalog& catalog = The<AssetCatalog>();
+  for (const bool fromBackup : {false, true}) {
+    if (fromBackup) {
+      try {
+        SetLevelFromBackup(ActiveLevel.LN);
+      } catch (const std::exception& error) {
+        LogError("{0}", error.what());
+        break;
+      }
+    }
+    const std::string address = DecideAssetType(ActiveLevel.LQ);
+    if (catalog.Locations(address).empty()) {
+      LogError(fromBackup ? "{0} not found from backup" : "{0} not found, loading default one", ActiveLevel.LQ);
+      continue;
+    }
+    const Future<Handle<SceneObject>> instance = catalog.Instantiate(address, levelContainer.Get());
+    co_await instance.Done();
+    // A later choice of level has taken this one's place.
+    if (load != loadNumber) {
+      if (instance.Succeeded()) catalog.ReleaseInstance(instance.Get());
+      co_return;
+    }
+    if (instance.Succeeded() && instance.Get()) {
+      Install(*instance.Get());
+      co_return;
+    }
+    LogError(fromBackup ? "{0} not found from backup" : "{0} not found, loading default one", ActiveLevel.LQ);
+  }
+  ReturnToMapAfterFailedLoad();
+}
+
+void GameManager::Install(SceneObject& instance) {
+  currentLevelAsset = instance;
+  instance.layer = std::string(AppConstants::LayerQuestions);
+  instance.name = std::to_string(ActiveLevel.LQ);
+  currentLevelGO = instance;
+  instance.SetActive(false);
+  SetActive(drawOneLineContainer, false);
+  _isLevelLoaded = true;
+}
+
+// Neither pool had a level to show: the level's start gives up, and the player is back where levels are chosen.
+void GameManager::ReturnToMapAfterFailedLoad() {
+  levelHandle.Stop();
+  SetState(GameState::Map);
+}
+
+void GameManager::GetLevel() {
+  if (The<Scenes>().ActiveName() == LevelDesignerScene) return SetState(GameState::LevelDesign);
+  levelHandle = StartTask(C_GetLevel());
+}
+
+Task GameManager::C_GetLevel() {
+  co_await Until([this] { return _isLevelLoaded; });
+  try {
+    SetState(GameState::Playing);
+    SetActive(startPanel, false);
+    UpdateUserProfile();
+    HintRewardButtonEvent().Raise();
+    Playtime = 0;
+    StartLevelTimer();
+  } catch (const std::exception& error) {
+    ReportCaught("C_GetLevel", error);
+  }
+  co_await Seconds(kLevelShowDelay);
+  SetActive(currentLevelGO, true);
+}
+
+// --- The level's end ---
+
 void GameManager::Success() {
   HintRewardButtonStopEvent().Raise();
   if (m_state == GameState::Success) return;
   SetState(GameState::Success);
+  StopBonusLevelTimer();
 }
 
-void GameManager::Failure() {}
+void GameManager::Failure() {
+  if (failureGO || failureLoading || failureAssetRef.name.empty()) return;
+  failureLoading = true;
+  const Handle<GameManager> self = this;
+  The<AssetCatalog>().Instantiate(failureAssetRef.name, levelContainer.Get()).Then([self](const auto& effect) {
+    if (!self) return;
+    self->failureLoading = false;
+    if (effect.Succeeded()) self->ShowFailureEffect(effect.Get());
+  });
+}
+
+void GameManager::ShowFailureEffect(Handle<SceneObject> effect) {
+  failureGO = effect;
+  AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxFailure));
+  AssetCatalogExtensions::ReleaseWithDelay(effect, kFailureShown);
+}
+
+// --- The level timer ---
+
+void GameManager::StartLevelTimer() {
+  CancelInvoke("IncrementLevelTimer");
+  InvokeRepeating("IncrementLevelTimer", kTimerStep, kTimerStep);
+}
+
+void GameManager::StartBonusLevelTimer() {
+  Playtime = 0;
+  StartLevelTimer();
+}
+
+void GameManager::ResetLevelTimer() {
+  Playtime = 0;
+  StopBonusLevelTimer();
+}
 
 }  // namespace quorbit

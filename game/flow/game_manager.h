@@ -1,10 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/value.h"
+#include "engine/scene/resources.h"
+#include "engine/text/text.h"
 #include "game/startup/profile/user_profile.h"
 #include "game/startup/questions/question_pool.h"
 #include "game/startup/scene_singletons.h"
@@ -30,14 +34,14 @@ enum class GameState {
   BonusLevelPlaying = 15,
 };
 
-class BaseCellManager;
-
 // The controller of the game scene: it holds the game state and announces every change, switches the scene's main
 // panels for each state, starts play once the boot is done, and runs one level's road: the level is chosen, its
 // question found in the pool, its asset loaded, played, and won or failed.
 class GameManager : public SceneSingleton<GameManager> {
  public:
   using StateChanged = Event<GameState, GameState>;  // The new state, then the old.
+
+  static constexpr std::string_view LevelDesignerScene = "LevelDesigner";
 
   static void Describe(Type<GameManager>& type);
 
@@ -57,11 +61,30 @@ class GameManager : public SceneSingleton<GameManager> {
   // Chooses a level and starts loading its asset; GetLevel plays it once it has loaded.
   void SetActiveLevel(int levelNo);
   void GetLevel();
+  // The question of a level; past the last level, the first of the pool.
   int GetQuestionNoFromPool(int levelNo);
+  // The catalog address of a question's level.
+  std::string DecideAssetType(int questionNo);
+  // Shows the active level's number.
+  void UpdateUIText();
+  // Stores the profile, except in the level designer.
+  void UpdateUserProfile();
+  // A new player's first level, once for each installation. True when it started one.
+  bool PlayFirstLevel();
+  void WaterSortLevelCheck();
 
   // A level script's reports. Success ends the level once, however often it is called; a failure leaves it in play.
   void Success();
   void Failure();
+
+  // The level timer, which bonus levels drive themselves.
+  void IncrementLevelTimer() { Playtime += 0.1f; }
+  void StartBonusLevelTimer();
+  void StopBonusLevelTimer() { CancelInvoke("IncrementLevelTimer"); }
+  void ResetLevelTimer();
+  double GetBonusLevelPlayTime() const { return Playtime; }
+
+  Handle<SceneObject> GetMapContainer() const { return mapContainer; }
 
   static StateChanged& GameStateChanged() { return The<Events>().gameStateChanged; }
   static Event<>& HintRewardButtonEvent() { return The<Events>().hintRewardButton; }
@@ -75,6 +98,23 @@ class GameManager : public SceneSingleton<GameManager> {
   // The one shared set of analytics parameters.
   std::map<std::string, Value> SnapShot;
 
+  // The scene's panels, switched by state. Those that a scene lacks are passed over.
+  Handle<SceneObject> mainCanvas, startPanel, overlayPanel, downPanel, GamePlay;
+  Handle<SceneObject> mapContainer, levelContainer, bonusLevelContainer, mainBonusLevelContainer;
+  Handle<SceneObject> drawOneLineContainer, mapSwipe, cam2D, passPopupsReferance, _shopPanelScrollParent;
+  Handle<SceneObject> waterSortLevelButtonContainer;
+  Handle<Text> levelNumberText;
+  // The effects of a wrong answer and of a solved level.
+  TemplateRef failureAssetRef;
+  TemplateRef successAssetRef;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
  private:
   struct Events {
     StateChanged gameStateChanged;
@@ -83,8 +123,37 @@ class GameManager : public SceneSingleton<GameManager> {
     Event<> rewardButton;
   };
 
+  Task C_GameStart();
+  Task C_GetLevel();
+  Task C_LoadLevel(int load);
+  void OnGameStateChanged(GameState state, GameState old);
+  void BannerControl();
+
+  // The pools, read once they hold something.
+  const std::vector<Question>& Questions();
+  const std::vector<Question>& QuestionsBackUp();
+  std::optional<Question> FindQuestion(int questionNo);
+  void SetLevelFromBackup(int levelNo);
+  void ReleaseLevel();
+  void Install(SceneObject& instance);
+  void ReturnToMapAfterFailedLoad();
+  void ShowFailureEffect(Handle<SceneObject> effect);
+  void StartLevelTimer();
+
   GameState m_state = GameState::Idle;
   bool _isPopupActive = false;
+  std::optional<std::vector<Question>> questions;
+  std::optional<std::vector<Question>> questionsBackUp;
+  const std::vector<Question> noQuestions;
+  Handle<SceneObject> currentLevelAsset;
+  Handle<SceneObject> currentLevelGO;
+  Handle<SceneObject> failureGO;
+  bool _isLevelLoaded = false;
+  bool failureLoading = false;
+  // Counts the loads, so that one which a later choice superseded does not install itself.
+  int loadNumber = 0;
+  TaskHandle levelHandle;
+  int _levelCountWithoutNetwork = 0;
 };
 
 }  // namespace quorbit

@@ -76,7 +76,7 @@ void PackGameStores(Packer& packer) {
   for (const int number : order.questions) {
     packer.Attempt([&] {
       if (!seen.insert(number).second) throw ContentError(orderDocument.where, "question {0} comes twice", number);
-      if (!The<Resources>().HasTemplate(Format("levels/{0}", number)))
+      if (!The<Resources>().HasTemplate(std::to_string(number)))
         throw ContentError(orderDocument.where, "there is no content/levels/{0}.yaml", number);
     });
     pool.Questions->push_back({.No = number});
