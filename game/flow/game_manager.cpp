@@ -1,5 +1,6 @@
 #include "game/flow/game_manager.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/asset_catalog.h"
@@ -12,7 +13,13 @@
 #include "game/startup/init.h"
 #include "game/startup/profile/profile_manager.h"
 #include "game/startup/settings.h"
+#include "platform/firebase.h"
+#include "sdk/analytics/adjust_analytics_service.h"
+#include "sdk/analytics/firebase_analytics_service.h"
+#include "sdk/analytics/kestrune.h"
 #include "sdk/engagement/notifications/fennick.h"
+#include "sdk/services/inventory/duskel.h"
+#include "sdk/services/player/player_data.h"
 
 namespace quorbit {
 namespace {
@@ -21,6 +28,31 @@ constexpr double kFirstLevelDelay = 2;
 constexpr double kLevelShowDelay = 0.5;
 constexpr double kTimerStep = 0.1;
 constexpr double kFailureShown = 1;
+constexpr double kSuccessShown = 1.6;
+constexpr double kSuccessReleased = 2;
+constexpr double kAfterSuccess = 1.5;
+// The levels whose first start and first completion Adjust hears of.
+constexpr int kMilestoneLevels[] = {1, 5, 10, 20, 30, 50, 100, 125, 150, 175, 200, 250, 300, 350};
+
+using OrteliaGames::DuskelModule::Duskel;
+using OrteliaGames::GameUtilities::PlayerDataManager;
+using OrteliaGames::KestruneModule::IAdjustAnalyticsService;
+using OrteliaGames::KestruneModule::IFirebaseAnalyticsService;
+using OrteliaGames::KestruneModule::Kestrune;
+using OrteliaGames::KestruneModule::KestruneUtility;
+
+std::string Owned(std::string_view item) { return std::to_string(Duskel::GetOwnedQuantity(item)); }
+
+// The player-data flag that a once-only report of a level number sets.
+std::string ReportFlag(std::string_view event, int levelNo) { return Format("{0}{1:000}", event, levelNo); }
+
+void SendToFirebase(const std::string& event, const EventParameters& parameters) {
+  if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>()) firebase->SendCustom(event, parameters);
+}
+
+void SendToAdjust(const std::string& event) {
+  if (auto* adjust = Kestrune::Service<IAdjustAnalyticsService>()) adjust->SendCustom(event);
+}
 
 void SetActive(const Handle<SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -320,6 +352,13 @@ void GameManager::GetLevel() {
 Task GameManager::C_GetLevel() {
   co_await Until([this] { return _isLevelLoaded; });
   try {
+    if (!PlayerDataManager::Get<bool>(ReportFlag(AppConstants::FIRLevelShow, ActiveLevel.LN), false)) {
+      if (ICrashlytics* crashlytics = Runtime::Current().Find<ICrashlytics>()) {
+        crashlytics->Log(
+            Format("Testing Crashlytics Log Method Level: {0} Question: {1}", ActiveLevel.LN, ActiveLevel.LQ));
+      }
+    }
+    SendLevelReport(AppConstants::FIRLevelShow, "last_level_start", "show", GetProfileSnapShot());
     SetState(GameState::Playing);
     SetActive(startPanel, false);
     UpdateUserProfile();
@@ -333,13 +372,113 @@ Task GameManager::C_GetLevel() {
   SetActive(currentLevelGO, true);
 }
 
+// --- Analytics ---
+
+EventParameters& GameManager::GetProfileSnapShot() {
+  namespace ids = OrteliaGames::DuskelModule;
+  SnapShot = EventParameters::Empty();
+  SnapShot["dim_level"] = std::to_string(ActiveLevel.LN);
+  SnapShot["dim_question"] = std::to_string(ActiveLevel.LQ);
+  SnapShot["dim_cosmetic"] = Owned(ids::DuskelItemIds::Cosmetic);
+  SnapShot["dim_brainpoint_total"] = Owned(ids::DuskelItemIds::Brainpoint);
+  SnapShot["dim_hint"] = Owned(ids::DuskelItemIds::Hint);
+  SnapShot["dim_skip"] = Owned(ids::DuskelItemIds::Skip);
+  SnapShot["dim_key"] = Owned(ids::DuskelItemIds::Key);
+  SnapShot["dim_ad_status"] = std::string("0");
+  return SnapShot;
+}
+
+EventParameters& GameManager::GetProfileSnapShotWithPlaytime() {
+  LogInfo("PLAYTIMETEST: Level: {0} - Playtime: {1}", ActiveLevel.LN, Playtime);
+  EventParameters profile = GetProfileSnapShot();
+  SnapShot = EventParameters::Empty();
+  for (const auto& [key, value] : profile) {
+    SnapShot[key] = value;
+    if (key == "dim_question") SnapShot["playtime"] = Playtime;
+  }
+  return SnapShot;
+}
+
+EventParameters& GameManager::GetProfileSnapShotForRvFailed(const std::string& from) {
+  SnapShot = EventParameters::Empty();
+  const Init& init = *Init::Instance();
+  SnapShot["dim_session"] = init.latestSessionCount;
+  SnapShot["dim_session_duration"] = static_cast<float>(The<Clock>().Time() - init.gameStartTime);
+  SnapShot["dim_level"] = std::to_string(ActiveLevel.LN);
+  SnapShot["dim_question"] = std::to_string(ActiveLevel.LQ);
+  SnapShot["rv_request_source"] = from;
+  return SnapShot;
+}
+
+// Once for each level number: to Firebase with the parameters, and to Adjust for the last level and the milestones.
+void GameManager::SendLevelReport(std::string_view event, std::string_view lastLevelEvent,
+                                  std::string_view milestoneType, EventParameters& parameters) {
+  const std::string flag = ReportFlag(event, ActiveLevel.LN);
+  if (PlayerDataManager::Get<bool>(flag, false)) return;
+  SendToFirebase(std::string(event), parameters);
+  const int total = Init::Instance()->Config ? Init::Instance()->Config->totalLevelCount : 0;
+  if (ActiveLevel.LN == total) {
+    SendToAdjust(std::string(lastLevelEvent));
+  } else if (std::ranges::count(kMilestoneLevels, ActiveLevel.LN) > 0) {
+    SendToAdjust(KestruneUtility::GetLevelEventName(ActiveLevel.LN, std::string(milestoneType)));
+  }
+  PlayerDataManager::Set(flag, true);
+}
+
 // --- The level's end ---
 
 void GameManager::Success() {
   HintRewardButtonStopEvent().Raise();
   if (m_state == GameState::Success) return;
   SetState(GameState::Success);
+  StartTask(C_SuccessActions(), "level");
+}
+
+Task GameManager::C_SuccessActions() {
+  LogInfo("GameManager : C_SuccessActions ");
+  co_await C_ShowSuccess(levelContainer);
+  co_await Seconds(kAfterSuccess);
+}
+
+Task GameManager::C_ShowSuccess(Handle<SceneObject> parent) {
+  // Shared with the callback, which may come after this task has been stopped.
+  const auto shown = std::make_shared<bool>(successAssetRef.name.empty());
+  if (!*shown) {
+    const Handle<GameManager> self = this;
+    The<AssetCatalog>().Instantiate(successAssetRef.name, parent.Get()).Then([self, shown](const auto& effect) {
+      if (self && effect.Succeeded()) {
+        self->successGO = effect.Get();
+        AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxSuccess));
+        AssetCatalogExtensions::DisableAndReleaseWithDelay(effect.Get(), kSuccessShown, kSuccessReleased);
+      }
+      *shown = true;
+    });
+  }
   StopBonusLevelTimer();
+  RecordSuccess();
+  const auto isShown = [shown] { return *shown; };
+  co_await Until(isShown);
+  Playtime = 0;
+}
+
+// The level counts as passed once; solving a skipped one moves it to the passed levels.
+void GameManager::RecordSuccess() {
+  UserProfile& user = User();
+  const auto sameLevel = [this](const Level& level) { return level.LN == ActiveLevel.LN; };
+  if (const auto skipped = std::ranges::find_if(user.SkippedLevels, sameLevel); skipped != user.SkippedLevels.end()) {
+    user.SkippedLevels.erase(skipped);
+    user.PassedLevels.push_back(ActiveLevel);
+    UpdateUserProfile();
+    SendLevelReport(AppConstants::FIRLevelComplete, "last_level_complete", "complete",
+                    GetProfileSnapShotWithPlaytime());
+  } else if (std::ranges::none_of(user.PassedLevels, sameLevel)) {
+    user.PassedLevels.push_back(ActiveLevel);
+    if (user.OpenedLevel <= AppConstants::GameDataLastLevel) ++user.OpenedLevel;
+    SendLevelReport(AppConstants::FIRLevelComplete, "last_level_complete", "complete",
+                    GetProfileSnapShotWithPlaytime());
+  }
+  if (user.LevelIndex < AppConstants::GameDataLastLevel) ++user.LevelIndex;
+  UpdateUserProfile();
 }
 
 void GameManager::Failure() {

@@ -12,6 +12,7 @@
 #include "game/startup/profile/user_profile.h"
 #include "game/startup/questions/question_pool.h"
 #include "game/startup/scene_singletons.h"
+#include "platform/event_parameters.h"
 
 namespace quorbit {
 
@@ -73,6 +74,11 @@ class GameManager : public SceneSingleton<GameManager> {
   bool PlayFirstLevel();
   void WaterSortLevelCheck();
 
+  // The player's state, as most analytics events carry it.
+  EventParameters& GetProfileSnapShot();
+  EventParameters& GetProfileSnapShotWithPlaytime();
+  EventParameters& GetProfileSnapShotForRvFailed(const std::string& from);
+
   // A level script's reports. Success ends the level once, however often it is called; a failure leaves it in play.
   void Success();
   void Failure();
@@ -95,8 +101,9 @@ class GameManager : public SceneSingleton<GameManager> {
   Question currentQuestion;
   double Playtime = 0;  // Seconds in the current level.
   bool isSettingsActive = false;
-  // The one shared set of analytics parameters.
-  std::map<std::string, Value> SnapShot;
+  // The one shared set of analytics parameters: each snapshot clears and refills it, so a caller sends its event
+  // before it asks for another.
+  EventParameters SnapShot;
 
   // The scene's panels, switched by state. Those that a scene lacks are passed over.
   Handle<SceneObject> mainCanvas, startPanel, overlayPanel, downPanel, GamePlay;
@@ -124,6 +131,11 @@ class GameManager : public SceneSingleton<GameManager> {
   };
 
   Task C_GameStart();
+  Task C_SuccessActions();
+  Task C_ShowSuccess(Handle<SceneObject> parent);
+  void RecordSuccess();
+  void SendLevelReport(std::string_view event, std::string_view lastLevelEvent, std::string_view milestoneType,
+                       EventParameters& parameters);
   Task C_GetLevel();
   Task C_LoadLevel(int load);
   void OnGameStateChanged(GameState state, GameState old);
@@ -148,6 +160,7 @@ class GameManager : public SceneSingleton<GameManager> {
   Handle<SceneObject> currentLevelAsset;
   Handle<SceneObject> currentLevelGO;
   Handle<SceneObject> failureGO;
+  Handle<SceneObject> successGO;
   bool _isLevelLoaded = false;
   bool failureLoading = false;
   // Counts the loads, so that one which a later choice superseded does not install itself.

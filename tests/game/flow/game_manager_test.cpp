@@ -6,7 +6,9 @@
 #include "game/startup/profile/profile_data_store.h"
 #include "game/startup/profile/profile_manager.h"
 #include "game/startup/settings.h"
+#include "sdk/analytics/kestrune.h"
 #include "sdk/services/inventory/duskel.h"
+#include "sdk/services/player/player_data.h"
 #include "tests/support/sdk_test.h"
 
 namespace quorbit {
@@ -48,6 +50,17 @@ class GameManagerTest : public SdkTest {
     )");
     Step();
     return *GameManager::Instance();
+  }
+
+  // Plays a level to its win, as far as the progress is recorded.
+  void Win(GameManager& game, int levelNo) {
+    game.SetActiveLevel(levelNo);
+    game.GetLevel();
+    ASSERT_TRUE(RunUntil([&] { return game.State() == GameState::Playing; }, 2));
+    RunFor(0.6);
+    game.Success();
+    game.Success();
+    RunFor(2);
   }
 
   std::vector<std::pair<GameState, GameState>> changes;
@@ -135,6 +148,32 @@ TEST_F(GameManagerTest, AWrongAnswerShowsOneEffectAtATime) {
   game.Failure();
   Step(2);
   EXPECT_EQ(The<AssetCatalog>().UseCount("effects/failure"), 1);
+}
+
+TEST_F(GameManagerTest, ASolvedLevelCountsOnceAndItsReportsGoOutOnce) {
+  SettleConsent();
+  OrteliaGames::GameUtilities::PlayerDataManager::Instance().Initialize();
+  ASSERT_TRUE(Start(OrteliaGames::KestruneModule::Kestrune::Instance()));
+  GameManager& game = Game();
+  Win(game, 1);
+  EXPECT_EQ(Sent("firebase", "ev_level_show").size(), 1u);
+  EXPECT_EQ(Sent("firebase", "ev_level_complete").size(), 1u);
+  EXPECT_THAT(Sent("firebase", "ev_level_complete")[0], HasSubstr(R"("dim_question":"9001","playtime":)"));
+  EXPECT_EQ(Sent("adjust", "q9er5q").size(), 1u) << "the Adjust token of level1_complete";
+  EXPECT_THAT(GameManager::User().PassedLevels, ElementsAre(Level{1, 9001}));
+  EXPECT_EQ(GameManager::User().OpenedLevel, 2);
+  EXPECT_EQ(GameManager::User().LevelIndex, 2);
+
+  game.SetState(GameState::Map);
+  Win(game, 1);
+  EXPECT_EQ(Sent("firebase", "ev_level_complete").size(), 1u) << "a replay sends nothing";
+  EXPECT_EQ(GameManager::User().OpenedLevel, 2);
+
+  Relaunch();
+  ProfileDataStore::Instance()->Initialize();
+  ProfileManager::Instance()->Initialize();
+  ProfileManager::Instance()->StartTask(ProfileManager::Instance()->C_LoadUserProfile());
+  EXPECT_THAT(ProfileManager::Instance()->User().PassedLevels, ElementsAre(Level{1, 9001}));
 }
 
 TEST_F(GameManagerTest, ANewPlayerStartsTheFirstLevelOnce) {
