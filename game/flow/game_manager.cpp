@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/asset_catalog.h"
 #include "engine/scene/scenes.h"
+#include "game/flow/popup_manager.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/audio/audio_manager.h"
@@ -13,6 +14,7 @@
 #include "game/startup/init.h"
 #include "game/startup/profile/profile_manager.h"
 #include "game/startup/settings.h"
+#include "game/startup/utilities/utility_extensions.h"
 #include "platform/firebase.h"
 #include "sdk/analytics/adjust_analytics_service.h"
 #include "sdk/analytics/firebase_analytics_service.h"
@@ -350,6 +352,7 @@ void GameManager::GetLevel() {
 }
 
 Task GameManager::C_GetLevel() {
+  PopupManager::Instance()->ClearPopups();
   co_await Until([this] { return _isLevelLoaded; });
   try {
     if (!PlayerDataManager::Get<bool>(ReportFlag(AppConstants::FIRLevelShow, ActiveLevel.LN), false)) {
@@ -370,6 +373,25 @@ Task GameManager::C_GetLevel() {
   }
   co_await Seconds(kLevelShowDelay);
   SetActive(currentLevelGO, true);
+  WarnWhenOffline();
+}
+
+// Offline, the player hears of it at every level start, or after so many in a row.
+void GameManager::WarnWhenOffline() {
+  if (UtilityExtensions::IsHaveInternetConnection()) {
+    _levelCountWithoutNetwork = 0;
+    return;
+  }
+  ++_levelCountWithoutNetwork;
+  const Handle<AppConfig>& config = Init::Instance()->Config;
+  if (!config) return;
+  const std::string warning(AppConstants::NetworkNotAvailableWarning);
+  if (config->noInternetPopupEnabled) {
+    PopupManager::Instance()->ShowNoInternetWarningPopup(warning);
+  } else if (config->noInternetPopUpWaitAmount != 0 && _levelCountWithoutNetwork >= config->noInternetPopUpWaitAmount) {
+    PopupManager::Instance()->ShowNoInternetWarningPopup(warning);
+    _levelCountWithoutNetwork = 0;
+  }
 }
 
 // --- Analytics ---
@@ -428,6 +450,7 @@ void GameManager::SendLevelReport(std::string_view event, std::string_view lastL
 // --- The level's end ---
 
 void GameManager::Success() {
+  PopupManager::Instance()->ClearPopups();
   HintRewardButtonStopEvent().Raise();
   if (m_state == GameState::Success) return;
   SetState(GameState::Success);

@@ -151,6 +151,7 @@ class GameManager : public SceneSingleton<GameManager> {
   void ReturnToMapAfterFailedLoad();
   void ShowFailureEffect(Handle<SceneObject> effect);
   void StartLevelTimer();
+  void WarnWhenOffline();
 
   GameState m_state = GameState::Idle;
   bool _isPopupActive = false;
