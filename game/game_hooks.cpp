@@ -3,6 +3,7 @@
 #include "game/bonus/bonus_level_data.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/screens/gameplay/gameplay_animation_controller.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/screens/popups/popup_controls.h"
 #include "game/startup/app_manager.h"
@@ -48,7 +49,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<QuestionPool, Question, Answer, DailyQuestion>();
   types.Add<UserProfile, Level, BonusLevel, DailyRewardProcess, BonusLevelData, BonusLevelReward>();
   // The game flow.
-  types.Add<GameManager, PopupManager, PopupControls>();
+  types.Add<GameManager, PopupManager, PopupControls, GameplayAnimationController>();
   // The boot.
   types.Add<Init, AppManager, ProfileManager, ProfileDataStore>();
   types.Add<CheckForUpdate, LoadingSplashScreen, SplashVideoControl>();

@@ -81,6 +81,10 @@ void GameManager::Describe(Type<GameManager>& type) {
       .Field("levelNumberText", &GameManager::levelNumberText)
       .Field("failureAssetRef", &GameManager::failureAssetRef)
       .Field("successAssetRef", &GameManager::successAssetRef)
+      .Field("lookHintFirstAssetRef", &GameManager::lookHintFirstAssetRef)
+      .Handler("ShowHint", &GameManager::ShowHint)
+      .Handler("SkipToNextLevel", &GameManager::SkipToNextLevel)
+      .Handler("SetHintAndSkipValues", &GameManager::SetHintAndSkipValues)
       .Handler("SetSettingsActive", &GameManager::SetSettingsActive)
       .Handler("Success", &GameManager::Success)
       .Handler("Failure", &GameManager::Failure)
@@ -109,6 +113,7 @@ void GameManager::OnStart() {
     Owner().Destroy();
   } else {
     StartTask(C_GameStart());
+    InvokeRepeating("SetHintAndSkipValues", 1, 1);
   }
   WaterSortLevelCheck();
 }
@@ -129,6 +134,7 @@ void GameManager::OnDestroy() {
 Task GameManager::C_GameStart() {
   co_await Seconds(kFirstLevelDelay);
   OrteliaGames::FennickModule::Fennick::Instance().Initialize();
+  SetHintAndSkipValues();
   if (The<Scenes>().ActiveName() == LevelDesignerScene) {
     SetState(GameState::LevelDesign);
   } else {

@@ -74,6 +74,15 @@ class GameManager : public SceneSingleton<GameManager> {
   bool PlayFirstLevel();
   void WaterSortLevelCheck();
 
+  // Hints and skips: the buttons of the gameplay screen. A skip unlocks once the level's hint has been seen.
+  void ShowHint();
+  void SkipToNextLevel();
+  void ShowHintAfterRVPopup();
+  void LookHintFirst();
+  void SetHintAndSkipValues();
+  // Brings the player's brain points up to the offer's amount, or adds it when they have that many.
+  void AddFullFillRewardedAmount();
+
   // The player's state, as most analytics events carry it.
   EventParameters& GetProfileSnapShot();
   EventParameters& GetProfileSnapShotWithPlaytime();
@@ -114,6 +123,9 @@ class GameManager : public SceneSingleton<GameManager> {
   // The effects of a wrong answer and of a solved level.
   TemplateRef failureAssetRef;
   TemplateRef successAssetRef;
+  TemplateRef lookHintFirstAssetRef;
+  int hintPrice = 0;
+  int skipPrice = 0;
 
  protected:
   void OnCreate() override;
@@ -152,6 +164,9 @@ class GameManager : public SceneSingleton<GameManager> {
   void ShowFailureEffect(Handle<SceneObject> effect);
   void StartLevelTimer();
   void WarnWhenOffline();
+  void RevealHint();
+  bool Pay(std::string_view item, int price);
+  void RecordSkip();
 
   GameState m_state = GameState::Idle;
   bool _isPopupActive = false;
@@ -162,6 +177,7 @@ class GameManager : public SceneSingleton<GameManager> {
   Handle<SceneObject> currentLevelGO;
   Handle<SceneObject> failureGO;
   Handle<SceneObject> successGO;
+  Handle<SceneObject> lookHintFirstGO;
   bool _isLevelLoaded = false;
   bool failureLoading = false;
   // Counts the loads, so that one which a later choice superseded does not install itself.

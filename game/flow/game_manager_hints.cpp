@@ -1,0 +1,153 @@
+// The hints and skips of the game manager.
+
+#include "engine/core/format.h"
+#include "engine/scene/asset_catalog.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/popup_manager.h"
+#include "game/startup/app_constants.h"
+#include "game/startup/audio/audio_manager.h"
+#include "game/startup/catalog/asset_catalog_extensions.h"
+#include "game/startup/init.h"
+#include "sdk/analytics/firebase_analytics_service.h"
+#include "sdk/analytics/kestrune.h"
+#include "sdk/services/inventory/duskel.h"
+#include "sdk/services/player/player_data.h"
+
+namespace quorbit {
+namespace {
+
+using OrteliaGames::DuskelModule::Duskel;
+using OrteliaGames::DuskelModule::DuskelItemIds;
+using OrteliaGames::GameUtilities::PlayerDataManager;
+
+constexpr std::string_view kShowHintFlag = "ShowHint";
+constexpr double kLookHintFirstShown = 3;
+
+enum HintButtonMode { kPay = 0, kRewarded = 1 };
+
+std::string LevelFlag(std::string_view prefix, int levelNo) { return Format("{0}{1:000}", prefix, levelNo); }
+
+void SendToFirebase(std::string_view event, const EventParameters& parameters) {
+  using namespace OrteliaGames::KestruneModule;
+  if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>())
+    firebase->SendCustom(std::string(event), parameters);
+}
+
+int HintButtonType() {
+  const Handle<AppConfig>& config = Init::Instance()->Config;
+  return config ? config->gamePlayHintButtonType : kPay;
+}
+
+}  // namespace
+
+void GameManager::SetHintAndSkipValues() {
+  hintPrice = AppConstants::GameDataShowHintAmount;
+  skipPrice = AppConstants::GameDataSkipLevelAmount;
+}
+
+// Spends one item of its kind when there is one, or else the price in brain points. False when neither will do.
+bool GameManager::Pay(std::string_view item, int price) {
+  if (Duskel::HasItem(item)) {
+    Duskel::RemoveItem(item, 1);
+    return true;
+  }
+  if (Duskel::GetOwnedQuantity(DuskelItemIds::Brainpoint) < price) return false;
+  Duskel::RemoveItem(DuskelItemIds::Brainpoint, price);
+  return true;
+}
+
+void GameManager::ShowHint() {
+  HintRewardButtonStopEvent().Raise();
+  // A hint that is on its way, or hidden, is shown again for free.
+  if (PopupManager::Instance()->ShowPopupAgain(std::string(AppConstants::GameDataHint) +
+                                               std::to_string(ActiveLevel.LQ))) {
+    AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxHint));
+    return;
+  }
+  const int mode = HintButtonType();
+  if (mode == kPay) {
+    if (!Pay(DuskelItemIds::Hint, hintPrice)) {
+      PopupManager::Instance()->ShowNoVuzedPointPopup(std::string(PopupManager::NoVuzedPointKey));
+      return;
+    }
+    RevealHint();
+    return;
+  }
+  if (Duskel::HasItem(DuskelItemIds::Hint)) {
+    Duskel::RemoveItem(DuskelItemIds::Hint, 1);
+    RevealHint();
+  }
+}
+
+void GameManager::ShowHintAfterRVPopup() { RevealHint(); }
+
+void GameManager::RevealHint() {
+  AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxHint));
+  PopupManager::Instance()->ShowHintPopup(ActiveLevel.LQ);
+  UpdateUIText();
+  UpdateUserProfile();
+  const std::string flag = LevelFlag(kShowHintFlag, ActiveLevel.LN);
+  if (PlayerDataManager::Get<bool>(flag, false)) return;
+  SendToFirebase(AppConstants::FIRCRHintUse, GetProfileSnapShot());
+  PlayerDataManager::Set(flag, true);
+}
+
+void GameManager::LookHintFirst() {
+  if (lookHintFirstGO || lookHintFirstAssetRef.name.empty()) return;
+  const Handle<GameManager> self = this;
+  The<AssetCatalog>().Instantiate(lookHintFirstAssetRef.name, levelContainer.Get()).Then([self](const auto& effect) {
+    if (!self || !effect.Succeeded()) return;
+    self->lookHintFirstGO = effect.Get();
+    AssetCatalogExtensions::ReleaseWithDelay(effect.Get(), kLookHintFirstShown);
+  });
+}
+
+void GameManager::SkipToNextLevel() {
+  if (!PlayerDataManager::Get<bool>(LevelFlag(kShowHintFlag, ActiveLevel.LN), false)) return LookHintFirst();
+  HintRewardButtonStopEvent().Raise();
+  const std::string skipFlag = LevelFlag(AppConstants::FIRLevelSkip, ActiveLevel.LN);
+  if (!PlayerDataManager::Get<bool>(skipFlag, false)) {
+    SendToFirebase(AppConstants::FIRLevelSkip, GetProfileSnapShot());
+    PlayerDataManager::Set(skipFlag, true);
+  }
+  if (!Duskel::HasItem(DuskelItemIds::Skip) && Duskel::GetOwnedQuantity(DuskelItemIds::Brainpoint) < skipPrice) {
+    PopupManager::Instance()->ShowNoVuzedPointPopup(std::string(PopupManager::NoVuzedPointKey));
+    return;
+  }
+  AudioManager::Instance()->StopSFX(false);
+  Pay(DuskelItemIds::Skip, skipPrice);
+  SendToFirebase(AppConstants::FIRCRSkipUse, GetProfileSnapShot());
+  RecordSkip();
+  const Handle<AppConfig>& config = Init::Instance()->Config;
+  if (config && config->NonStopPlayModeEnabled) {
+    SetActiveLevel(User().LevelIndex);
+    SetState(GameState::Idle);
+    GetLevel();
+    return;
+  }
+  SetState(GameState::Map);
+}
+
+// A skipped level counts as reached, and play moves past it.
+void GameManager::RecordSkip() {
+  UserProfile& user = User();
+  const auto sameLevel = [this](const Level& level) { return level.LN == ActiveLevel.LN; };
+  if (std::ranges::none_of(user.SkippedLevels, sameLevel)) {
+    if (std::ranges::none_of(user.PassedLevels, sameLevel)) user.SkippedLevels.push_back(ActiveLevel);
+    if (user.OpenedLevel < AppConstants::GameDataLastLevel && ActiveLevel.LN == user.OpenedLevel) ++user.OpenedLevel;
+  }
+  if (user.LevelIndex < AppConstants::GameDataLastLevel) ++user.LevelIndex;
+  UpdateUserProfile();
+}
+
+void GameManager::AddFullFillRewardedAmount() {
+  const Handle<AppConfig>& config = Init::Instance()->Config;
+  const int amount = config ? config->WatchedAdRewardAmount : 0;
+  const int owned = Duskel::GetOwnedQuantity(DuskelItemIds::Brainpoint);
+  if (owned < amount) Duskel::RemoveItem(DuskelItemIds::Brainpoint, owned);
+  Duskel::AddItem(DuskelItemIds::Brainpoint, amount);
+  UpdateUserProfile();
+  UpdateUIText();
+}
+
+}  // namespace quorbit
