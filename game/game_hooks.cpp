@@ -1,5 +1,6 @@
 #include "game/game_hooks.h"
 
+#include "game/analytics/analytics_manager.h"
 #include "game/bonus/bonus_level_data.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
@@ -64,6 +65,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<VuzedPointUIControls, CountDownControls, AdConsentControls, AdConsentLinkControls, BackgroundControls>();
   types.Add<CrossPromoControls, ImageAlphaLimiter, LookAtClick, WexleyRateControl>();
   types.Add<AppearTransitions, DelayedAppearTransitions, DestroyTransitions, EnableSoundTransitions, PulseScale>();
+  // Analytics.
+  types.Add<AnalyticsManager>();
 }
 
 void AddGameLoadHooks(Application& application) {
