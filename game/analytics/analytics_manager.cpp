@@ -7,7 +7,6 @@
 #include "engine/core/preferences.h"
 #include "engine/core/text_utilities.h"
 #include "game/analytics/dimensions.h"
-#include "game/analytics/profile_snapshot.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/init.h"
@@ -227,7 +226,7 @@ void AnalyticsManager::OnBonusLevelStart(FeatureType category, int levelNo) {
 void AnalyticsManager::OnBonusLevelSkip(FeatureType category, int levelNo) {
   if (IFirebaseAnalyticsService* firebase = FirebaseService()) {
     firebase->SendLevelEnd(BonusLevelName(category, levelNo), false,
-                           ToEventParameters(FillProfileSnapShot(*GameManager::Instance(), true)));
+                           GameManager::Instance()->GetProfileSnapShotWithPlaytime());
   }
 }
 
@@ -236,10 +235,10 @@ void AnalyticsManager::SendFeatureEvent(Text tag, std::string_view action) {
   if (The<Preferences>().HasKey(key)) {
     return og::Utilities::LoggerOf(*this).Debug(Format("{0}_{1} event already sent.", tag, action));
   }
-  std::map<std::string, Value>& snapShot = FillProfileSnapShot(*GameManager::Instance(), true);
-  snapShot[std::string(kFeatureTag)] = tag;
+  EventParameters& snapShot = GameManager::Instance()->GetProfileSnapShotWithPlaytime();
+  snapShot[std::string(kFeatureTag)] = std::string(tag);
   if (IFirebaseAnalyticsService* firebase = FirebaseService()) {
-    firebase->SendCustom(Format("feature_{0}", action), ToEventParameters(snapShot));
+    firebase->SendCustom(Format("feature_{0}", action), snapShot);
   }
   PreferencesExt::SetBool(key, true);
 }

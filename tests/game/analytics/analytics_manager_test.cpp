@@ -1,6 +1,5 @@
 #include "game/analytics/analytics_manager.h"
 
-#include "game/analytics/profile_snapshot.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/utilities/preferences_ext.h"
 #include "sdk/ads/halvane.h"
@@ -39,16 +38,17 @@ TEST_F(AnalyticsManagerTest, AFeatureEventIsSentOncePerInstallationWithTheProfil
   Manager().OnFeatureDisplay("DailyQuest");
   Manager().OnFeatureClose("DailyQuest");
   EXPECT_THAT(log, Contains(HasSubstr("DailyQuest_shown event already sent.")));
-  EXPECT_THAT(FillProfileSnapShot(game, false), Not(Contains(testing::Key("feature_tag"))))
+  const EventParameters& next = game.GetProfileSnapShot();
+  EXPECT_EQ(std::ranges::count_if(next, [](const auto& entry) { return entry.first == "feature_tag"; }), 0)
       << "the next request clears what a caller added";
 
   Boot();
   Manager().OnFeatureDisplay("DailyQuest");
   Manager().OnFeatureDisplay("GambleGacha_Wheel");
   EXPECT_THAT(Sent("firebase", "feature_shown"),
-              ElementsAre(R"({"dim_ad_status":"0","dim_brainpoint_total":"0","dim_cosmetic":"0","dim_hint":"0",)"
-                          R"("dim_key":"0","dim_level":"12","dim_question":"40","dim_skip":"0",)"
-                          R"("feature_tag":"DailyQuest","playtime":8.5})",
+              ElementsAre(R"({"dim_level":"12","dim_question":"40","playtime":8.5,"dim_cosmetic":"0",)"
+                          R"("dim_brainpoint_total":"0","dim_hint":"0","dim_skip":"0","dim_key":"0",)"
+                          R"("dim_ad_status":"0","feature_tag":"DailyQuest"})",
                           HasSubstr(R"("feature_tag":"GambleGacha_Wheel")")));
   EXPECT_EQ(Sent("firebase", "feature_closed").size(), 1u);
   EXPECT_TRUE(PreferencesExt::GetBool("PlayerPref_DailyQuest_shown", false));
@@ -68,9 +68,9 @@ TEST_F(AnalyticsManagerTest, ABonusLevelStartIsSentOncePerInstallationAndEverySk
   EXPECT_THAT(Sent("firebase", "level_start"),
               ElementsAre(R"({"level_name":"SpecialLevel_7"})", R"({"level_name":"SpecialLevel_1234"})"));
   EXPECT_TRUE(PreferencesExt::GetBool("BonusLevelShow_SpecialLevel_1234", false));
-  const std::string skip = R"({"level_name":"SpecialLevel_7","success":"False","dim_ad_status":"0",)"
-                           R"("dim_brainpoint_total":"0","dim_cosmetic":"0","dim_hint":"0","dim_key":"0",)"
-                           R"("dim_level":"0","dim_question":"0","dim_skip":"0","playtime":0})";
+  const std::string skip = R"({"level_name":"SpecialLevel_7","success":"False","dim_level":"0","dim_question":"0",)"
+                           R"("playtime":0,"dim_cosmetic":"0","dim_brainpoint_total":"0","dim_hint":"0",)"
+                           R"("dim_skip":"0","dim_key":"0","dim_ad_status":"0"})";
   EXPECT_THAT(Sent("firebase", "level_end"), ElementsAre(skip, skip));
 }
 
