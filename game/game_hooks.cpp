@@ -1,6 +1,16 @@
 #include "game/game_hooks.h"
 
 #include "game/bonus/bonus_level_data.h"
+#include "game/flow/cells/animation_components.h"
+#include "game/flow/cells/answer_inputs.h"
+#include "game/flow/cells/base_cell_manager.h"
+#include "game/flow/cells/collision_listeners.h"
+#include "game/flow/cells/drag_constraints.h"
+#include "game/flow/cells/gameplay_controller.h"
+#include "game/flow/cells/gesture_hooks.h"
+#include "game/flow/cells/gesture_listeners.h"
+#include "game/flow/cells/motion_listeners.h"
+#include "game/levels/level_script.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/audio/audio_manager.h"
@@ -58,6 +68,13 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<VuzedPointUIControls, CountDownControls, AdConsentControls, AdConsentLinkControls, BackgroundControls>();
   types.Add<CrossPromoControls, ImageAlphaLimiter, LookAtClick, WexleyRateControl>();
   types.Add<AppearTransitions, DelayedAppearTransitions, DestroyTransitions, EnableSoundTransitions, PulseScale>();
+  // Level scripts, and the listeners, inputs and animations that level assets wire to them.
+  types.Add<BaseCellManager, ProofCellManager, GameplayController>();
+  types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
+  types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();
+  types.Add<SingleInput, TextInput, DragBackDefaultPosition, CircularDrag, DiagonalDrag>();
+  types
+      .Add<OnFingerSelected, OnPinch, LevelNumberPosition, Rotator, SFXAnimation, SuccessAndFailureAnimationSequence>();
 }
 
 void AddGameLoadHooks(Application& application) {
