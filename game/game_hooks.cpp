@@ -2,8 +2,18 @@
 
 #include "game/analytics/analytics_manager.h"
 #include "game/bonus/bonus_level_data.h"
+#include "game/flow/cells/animation_components.h"
+#include "game/flow/cells/answer_inputs.h"
+#include "game/flow/cells/base_cell_manager.h"
+#include "game/flow/cells/collision_listeners.h"
+#include "game/flow/cells/drag_constraints.h"
+#include "game/flow/cells/gameplay_controller.h"
+#include "game/flow/cells/gesture_hooks.h"
+#include "game/flow/cells/gesture_listeners.h"
+#include "game/flow/cells/motion_listeners.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/levels/level_script.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/screens/popups/popup_controls.h"
@@ -67,6 +77,13 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<AppearTransitions, DelayedAppearTransitions, DestroyTransitions, EnableSoundTransitions, PulseScale>();
   // Analytics.
   types.Add<AnalyticsManager>();
+  // Level scripts, and the listeners, inputs and animations that level assets wire to them.
+  types.Add<BaseCellManager, ProofCellManager, GameplayController>();
+  types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
+  types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();
+  types.Add<SingleInput, TextInput, DragBackDefaultPosition, CircularDrag, DiagonalDrag>();
+  types
+      .Add<OnFingerSelected, OnPinch, LevelNumberPosition, Rotator, SFXAnimation, SuccessAndFailureAnimationSequence>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -1,0 +1,67 @@
+#include "game/flow/cells/base_cell_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/text/localization.h"
+#include "game/flow/game_manager.h"
+#include "game/startup/settings.h"
+#include "game/startup/utilities/utility_extensions.h"
+
+namespace quorbit {
+
+void BaseCellManager::Describe(Type<BaseCellManager>& type) {
+  type.Field("questionStepSize", &BaseCellManager::questionStepSize)
+      .Field("stepSize", &BaseCellManager::stepSize)
+      .Field("isDrawOneLineLevel", &BaseCellManager::isDrawOneLineLevel)
+      .Handler("NextStep", &BaseCellManager::NextStep)
+      .Handler("NextStepWithInteraction", &BaseCellManager::NextStepWithInteraction)
+      .Handler("NextStepWithValues", &BaseCellManager::NextStepWithValues)
+      .Handler("Failure", &BaseCellManager::Failure)
+      .Handler("CheckLanguage", &BaseCellManager::CheckLanguage)
+      .Handler("SoundFxActions", &BaseCellManager::SoundFxActions);
+}
+
+void BaseCellManager::NextStep() {
+  if (stepSize < questionStepSize) ++stepSize;
+  if (stepSize == questionStepSize) ReportSuccess();
+}
+
+void BaseCellManager::NextStepWithInteraction(std::vector<Handle<SceneObject>> /*objects*/) {}
+
+void BaseCellManager::NextStepWithValues(std::vector<std::string> /*values*/) {}
+
+void BaseCellManager::Failure() {
+  stepSize = 0;
+  ReportFailure();
+}
+
+void BaseCellManager::ReportSuccess() const {
+  if (IsLevelInPlay()) GameManager::Instance()->Success();
+}
+
+void BaseCellManager::ReportFailure() const {
+  if (IsLevelInPlay()) GameManager::Instance()->Failure();
+}
+
+void BaseCellManager::CheckLanguage() {
+  IsThaiFontEnabled = UtilityExtensions::OrganiseTextViewByLang(IsThaiFontEnabled, Owner());
+}
+
+void BaseCellManager::SoundFxActions(bool enabled) {
+  for (AudioSource* source : Owner().FindAllInChildren<AudioSource>(Search::ActiveOnly)) source->mute = !enabled;
+}
+
+void BaseCellManager::OnCreate() { CheckLanguage(); }
+
+void BaseCellManager::OnStart() { SoundFxActions(Settings::SoundFX()); }
+
+void BaseCellManager::OnEnable() {
+  The<Localization>().changed.Subscribe(this, &BaseCellManager::CheckLanguage);
+  Settings::SoundFxEvent().Subscribe(this, &BaseCellManager::SoundFxActions);
+}
+
+void BaseCellManager::OnDisable() {
+  The<Localization>().changed.Unsubscribe(this, &BaseCellManager::CheckLanguage);
+  Settings::SoundFxEvent().Unsubscribe(this, &BaseCellManager::SoundFxActions);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,69 @@
+#include "game/flow/cells/motion_listeners.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/clock.h"
+#include "engine/motion/transition.h"
+#include "game/flow/cells/collision_listeners.h"
+#include "game/startup/device/gyro_utility.h"
+
+namespace quorbit {
+
+bool IsHeld(DeviceOrientation orientation) {
+  constexpr float kSensitivity = 0;
+  switch (orientation) {
+    case DeviceOrientation::Portrait: return GyroUtility::IsNotRolled(kSensitivity);
+    case DeviceOrientation::PortraitUpsideDown: return GyroUtility::IsRolledUpsideDown(kSensitivity);
+    case DeviceOrientation::LandscapeLeft: return GyroUtility::IsRolledLeft(kSensitivity);
+    case DeviceOrientation::LandscapeRight: return GyroUtility::IsRolledRight(kSensitivity);
+    case DeviceOrientation::FaceUp: return GyroUtility::IsFacedUpwards(kSensitivity);
+    case DeviceOrientation::FaceDown: return GyroUtility::IsFacedDownwards(kSensitivity);
+    case DeviceOrientation::Unknown: return false;
+  }
+  return false;
+}
+
+void OrientationListener::Describe(Type<OrientationListener>& type) {
+  type.Field("cellManager", &OrientationListener::cellManager)
+      .Field("effectedObjects", &OrientationListener::effectedObjects)
+      .Field("isCallBaseNextStep", &OrientationListener::isCallBaseNextStep)
+      .Field("targetOrientation", &OrientationListener::targetOrientation);
+}
+
+void OrientationListener::OnStart() {
+  cellManager = CellManagerOf(*this, cellManager);
+  GyroUtility::ResetRotation();
+}
+
+void OrientationListener::OnUpdate() {
+  if (isChangeOriantation || !IsHeld(targetOrientation)) return;
+  isChangeOriantation = true;
+  if (effectedObjects) {
+    if (Transition* transition = effectedObjects->Find<Transition>()) transition->PlaySet();
+  }
+  if (isCallBaseNextStep) cellManager->NextStep();
+}
+
+void ShakeListener::Describe(Type<ShakeListener>& type) {
+  type.Field("ShakeDetectionThreshold", &ShakeListener::ShakeDetectionThreshold)
+      .Field("MinShakeInterval", &ShakeListener::MinShakeInterval)
+      .Field("cellManager", &ShakeListener::cellManager)
+      .Field("shakeCount", &ShakeListener::shakeCount);
+}
+
+void ShakeListener::OnStart() {
+  cellManager = CellManagerOf(*this, cellManager);
+  sqrShakeDetectionThreshold = ShakeDetectionThreshold * ShakeDetectionThreshold;
+}
+
+void ShakeListener::OnUpdate() {
+  const Vec3 acceleration = The<MotionSensors>().Acceleration();
+  const double now = The<Clock>().RealTime();
+  if (glm::dot(acceleration, acceleration) < sqrShakeDetectionThreshold) return;
+  if (now < timeSinceLastShake + MinShakeInterval || counter == shakeCount) return;
+  timeSinceLastShake = now;
+  cellManager->NextStep();
+  ++counter;
+}
+
+}  // namespace quorbit

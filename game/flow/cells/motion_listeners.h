@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/input/motion_sensors.h"
+#include "game/flow/cells/base_cell_manager.h"
+
+namespace quorbit {
+
+// Whether the phone is held in `orientation` now, by GyroUtility at its plainest sensitivity. Unknown never is.
+bool IsHeld(DeviceOrientation orientation);
+
+// Waits for the phone to be turned to `targetOrientation`, then plays the transitions of `effectedObjects` and, with
+// `isCallBaseNextStep`, counts a step of the level script. It reports once.
+class OrientationListener : public Component {
+ public:
+  static void Describe(Type<OrientationListener>& type);
+
+  Handle<BaseCellManager> cellManager;
+  Handle<SceneObject> effectedObjects;
+  bool isCallBaseNextStep = false;
+  DeviceOrientation targetOrientation = DeviceOrientation::Unknown;
+  bool isChangeOriantation = false;
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+};
+
+// Counts a step of the level script for each shake, up to `shakeCount` of them. Shakes closer together than
+// `MinShakeInterval` of real time count once.
+class ShakeListener : public Component {
+ public:
+  static void Describe(Type<ShakeListener>& type);
+
+  float ShakeDetectionThreshold = 3.2f;  // In g.
+  float MinShakeInterval = 0.2f;
+  Handle<BaseCellManager> cellManager;
+  int shakeCount = 1;
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  float sqrShakeDetectionThreshold = 0;
+  double timeSinceLastShake = 0;
+  int counter = 0;
+};
+
+}  // namespace quorbit

@@ -1,0 +1,65 @@
+#include "game/levels/level_script.h"
+
+#include "game/startup/app_constants.h"
+
+namespace quorbit {
+
+Transition* TransitionOf(const SceneObject& object, int index) {
+  const std::vector<Transition*> chains = Transition::ChainsOf(object);
+  return index >= 0 && index < static_cast<int>(chains.size()) ? chains[index] : nullptr;
+}
+
+void PlaySetOf(Transition* transition) {
+  if (transition) transition->PlaySet();
+}
+
+void PlaySetOfFirstTransition(const Handle<SceneObject>& object) {
+  if (object) PlaySetOf(TransitionOf(*object));
+}
+
+bool CountsToEnd(int& counter, int target) { return ++counter == target; }
+
+void DragToTargetCellManager::Describe(Type<DragToTargetCellManager>& type) {
+  type.Base<BaseCellManager>()
+      .Field("doneTest", &DragToTargetCellManager::doneTest)
+      .Field("tagTest", &DragToTargetCellManager::tagTest);
+}
+
+void DragToTargetCellManager::NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) {
+  BaseCellManager::NextStepWithInteraction(objects);
+  if (doneTest && IsDone()) return;
+  constexpr std::size_t kPair = 2;
+  if (objects.size() != kPair || !objects[0] || !objects[1]) return;
+  if (tagTest && objects[1]->tag != AppConstants::TagTarget) return;
+  OnDrop(*objects[0], *objects[1]);
+}
+
+void ProofCellManager::Describe(Type<ProofCellManager>& type) {
+  type.Base<BaseCellManager>()
+      .Field("showProofTransition", &ProofCellManager::showProofTransition)
+      .Field("proofSettleTime", &ProofCellManager::proofSettleTime)
+      .Handler("IncreaseSteps", &ProofCellManager::IncreaseSteps)
+      .Handler("StepsDone", &ProofCellManager::StepsDone)
+      .Handler("Choose", &ProofCellManager::Choose);
+}
+
+void ProofCellManager::IncreaseSteps() {
+  if (++stepCounter != questionStepSize) return;
+  if (proofSettleTime <= 0) {
+    stepsDone = true;
+  } else {
+    After(proofSettleTime, [this] { stepsDone = true; });
+  }
+}
+
+void ProofCellManager::Choose(int index) {
+  if (!stepsDone) {
+    PlaySetOfFirstTransition(showProofTransition);
+  } else if (index == kRightChoice) {
+    ReportSuccess();
+  } else {
+    ReportFailure();
+  }
+}
+
+}  // namespace quorbit

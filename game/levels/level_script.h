@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/motion/transition.h"
+#include "game/flow/cells/base_cell_manager.h"
+
+// What every level script shares beyond the step count: the words for playing an asset's transitions, and the bodies
+// that recur from level to level, so that a level's own script says only what is its own.
+//
+// Delays. A level's delays are started on the script or on another object of its asset: a task with StartTask, a
+// call with After or AfterRealSeconds, a handler by name with Invoke, a tween with the script as its target (a
+// delayed call of the tweening kind is DelayedCall(*this, seconds, call), on unscaled time). All of them end with the
+// level, so a level that has been left can neither win nor count a step in the next one.
+namespace quorbit {
+
+// The transition chain of `object` in that position of its component order, or none.
+Transition* TransitionOf(const SceneObject& object, int index = 0);
+// Plays every chain of the transition's object and of those below it; nothing without a transition.
+void PlaySetOf(Transition* transition);
+// The same for the first transition of `object`, when it is set and has one.
+void PlaySetOfFirstTransition(const Handle<SceneObject>& object);
+
+// A counted ending: adds one to the counter and answers whether it has just reached `target`, which is true once.
+bool CountsToEnd(int& counter, int target);
+
+// The drag body: a "Player" dropped on something reports the pair [player, other]. A contact that is not exactly a
+// pair, one that arrives once the level is done (unless `doneTest` is off) and, with `tagTest`, one whose second object
+// is not a "Target" are ignored; what is left reaches OnDrop.
+class DragToTargetCellManager : public BaseCellManager {
+ public:
+  static void Describe(Type<DragToTargetCellManager>& type);
+
+  void NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) final;
+
+ protected:
+  virtual void OnDrop(SceneObject& player, SceneObject& other) = 0;
+
+  bool IsDone() const { return stepSize >= questionStepSize; }
+
+  bool doneTest = true;
+  bool tagTest = false;
+};
+
+// The proof body: the player first finds `questionStepSize` proof steps, reported to IncreaseSteps by the asset or by
+// a prop, and then chooses. Choose(1) is the right answer and wins; another index is a failure that locks nothing.
+// A choice made before the proof is complete plays the first transition of `showProofTransition` and reports nothing.
+class ProofCellManager : public BaseCellManager {
+ public:
+  static void Describe(Type<ProofCellManager>& type);
+
+  static constexpr int kRightChoice = 1;
+
+  // One proof step. Once the count reaches `questionStepSize` the proof is done, after `proofSettleTime` if set.
+  void IncreaseSteps();
+  void StepsDone() { stepsDone = true; }
+  void Choose(int index);
+
+  bool AreStepsDone() const { return stepsDone; }
+  int StepCounter() const { return stepCounter; }
+
+ protected:
+  Handle<SceneObject> showProofTransition;
+  float proofSettleTime = 0;
+  int stepCounter = 0;
+  bool stepsDone = false;
+};
+
+}  // namespace quorbit
