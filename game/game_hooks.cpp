@@ -2,6 +2,7 @@
 
 #include "game/bonus/bonus_level_data.h"
 #include "game/screens/language/rtl_fix_controls.h"
+#include "game/screens/navigation/ui_manager.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/audio/audio_manager.h"
 #include "game/startup/boot/check_for_update.h"
@@ -58,6 +59,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<VuzedPointUIControls, CountDownControls, AdConsentControls, AdConsentLinkControls, BackgroundControls>();
   types.Add<CrossPromoControls, ImageAlphaLimiter, LookAtClick, WexleyRateControl>();
   types.Add<AppearTransitions, DelayedAppearTransitions, DestroyTransitions, EnableSoundTransitions, PulseScale>();
+  // Screen history and the back key.
+  types.Add<UIManager>();
 }
 
 void AddGameLoadHooks(Application& application) {
