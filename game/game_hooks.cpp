@@ -16,6 +16,7 @@
 #include "game/levels/level_script.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
 #include "game/screens/language/rtl_fix_controls.h"
+#include "game/screens/navigation/ui_manager.h"
 #include "game/screens/popups/popup_controls.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/audio/audio_manager.h"
@@ -84,6 +85,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<SingleInput, TextInput, DragBackDefaultPosition, CircularDrag, DiagonalDrag>();
   types
       .Add<OnFingerSelected, OnPinch, LevelNumberPosition, Rotator, SFXAnimation, SuccessAndFailureAnimationSequence>();
+  // Screen history and the back key.
+  types.Add<UIManager>();
 }
 
 void AddGameLoadHooks(Application& application) {

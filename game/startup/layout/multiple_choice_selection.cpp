@@ -1,5 +1,7 @@
 #include "game/startup/layout/multiple_choice_selection.h"
 
+#include "game/screens/vibration/vibration.h"
+
 namespace quorbit {
 namespace {
 
@@ -34,6 +36,7 @@ void MultipleChoiceSelection::Describe(Type<MultipleChoiceSelection>& type) {
 void MultipleChoiceSelection::OnStart() { ShowNextButton(true); }
 
 void MultipleChoiceSelection::OnClicked(int option) {
+  Vibration::Vibrate(VibrationTypes::ImpactLight);
   ShowNextButton(true);
   OptionImage(option).art = optionActiveSprite;
   OptionText(option).tint = kChosenText;
@@ -45,6 +48,7 @@ void MultipleChoiceSelection::OnClicked(int option) {
 }
 
 void MultipleChoiceSelection::OnClickedMultiSelect(int option) {
+  Vibration::Vibrate(VibrationTypes::ImpactLight);
   Image& image = OptionImage(option);
   if (image.art == optionActiveSprite) {
     image.art = optionDeactiveSprite;
@@ -66,6 +70,7 @@ void MultipleChoiceSelection::OnClickedMultiSelect(int option) {
 }
 
 void MultipleChoiceSelection::OnClickedAgeRange(int option) {
+  Vibration::Vibrate(VibrationTypes::ImpactLight);
   ShowNextButton(true);
   Image& chosen = OptionImage(option);
   Text& chosenText = OptionText(option);
@@ -91,6 +96,7 @@ void MultipleChoiceSelection::OnClickedAgeRange(int option) {
 }
 
 void MultipleChoiceSelection::OnRangeDeselect() {
+  Vibration::Vibrate(VibrationTypes::ImpactLight);
   ShowNextButton(true);
   for (int option = 0; option + 1 < static_cast<int>(optionButtons.size()); ++option) {
     Image& image = OptionImage(option);

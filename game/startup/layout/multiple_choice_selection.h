@@ -11,6 +11,8 @@ namespace quorbit {
 // picture on its button, and the button that moves on. The screen binds its buttons to the four handlers with the
 // option's index, a position in `optionButtons`; `optionTexts` and `circleObjects` follow the same order.
 //
+// Every click gives a light haptic tick first.
+//
 // Texts always shrink to fit here, so the largest size of a text is its `fontSize`.
 class MultipleChoiceSelection : public Component {
  public:

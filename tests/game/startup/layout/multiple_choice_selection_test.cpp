@@ -1,5 +1,9 @@
 #include "game/startup/layout/multiple_choice_selection.h"
 
+#include "engine/core/json.h"
+#include "engine/scene/resources.h"
+#include "game/startup/init.h"
+#include "platform/local/journal.h"
 #include "tests/support/driver_test.h"
 
 namespace quorbit {
@@ -101,6 +105,21 @@ TEST_F(MultipleChoiceSelectionTest, AnAgeRangeIsHighlightedByStyleAndLetGoButFor
   EXPECT_EQ(OptionImage("B").tint, (Color{1, 1, 1, 0}));
   EXPECT_EQ(OptionText("B").tint, (Color{0.2f, 0.4f, 0.6f, 1}));
   EXPECT_EQ(OptionText("B").fontSize, 60);
+}
+
+TEST_F(MultipleChoiceSelectionTest, EveryClickTicksLightly) {
+  Init& boot = The<World>().Create("Init").Add<Init>();
+  boot.SetEnabled(false);
+  boot.Config = The<Resources>().LoadConfig<AppConfig>();
+  MultipleChoiceSelection& quiz = ShowQuiz(true);
+  quiz.OnClicked(0);
+  quiz.OnClickedMultiSelect(1);
+  quiz.OnClickedAgeRange(2);
+  quiz.OnRangeDeselect();
+  std::vector<std::string> buzzes;
+  for (const JournalEntry& entry : The<Journal>().Read("vibration")) buzzes.push_back(WriteJson(entry.params));
+  EXPECT_THAT(buzzes, testing::Each(R"({"strength":50,"milliseconds":50})"));
+  EXPECT_EQ(buzzes.size(), 4u);
 }
 
 }  // namespace
