@@ -6,6 +6,9 @@
 #include "engine/scene/asset_catalog.h"
 #include "engine/scene/scenes.h"
 #include "game/flow/popup_manager.h"
+#include "game/screens/navigation/ui_manager.h"
+#include "game/screens/navigation/ui_names.h"
+#include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/audio/audio_manager.h"
@@ -354,6 +357,7 @@ void GameManager::ReturnToMapAfterFailedLoad() {
 
 void GameManager::GetLevel() {
   if (The<Scenes>().ActiveName() == LevelDesignerScene) return SetState(GameState::LevelDesign);
+  UIManager::Instance()->History.PushUI(std::string(UINames::GameplayUI));
   levelHandle = StartTask(C_GetLevel());
 }
 
@@ -460,11 +464,13 @@ void GameManager::Success() {
   HintRewardButtonStopEvent().Raise();
   if (m_state == GameState::Success) return;
   SetState(GameState::Success);
+  UIManager::Instance()->History.TryPopUI(std::string(UINames::GameplayUI));
   StartTask(C_SuccessActions(), "level");
 }
 
 Task GameManager::C_SuccessActions() {
   LogInfo("GameManager : C_SuccessActions ");
+  UIManager::Instance()->History.PushUI(std::string(UINames::SuccessUI));
   co_await C_ShowSuccess(levelContainer);
   co_await Seconds(kAfterSuccess);
 }
@@ -478,6 +484,7 @@ Task GameManager::C_ShowSuccess(Handle<SceneObject> parent) {
       if (self && effect.Succeeded()) {
         self->successGO = effect.Get();
         AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxSuccess));
+        Vibration::Vibrate(VibrationTypes::ImpactMedium);
         AssetCatalogExtensions::DisableAndReleaseWithDelay(effect.Get(), kSuccessShown, kSuccessReleased);
       }
       *shown = true;
@@ -524,6 +531,7 @@ void GameManager::Failure() {
 void GameManager::ShowFailureEffect(Handle<SceneObject> effect) {
   failureGO = effect;
   AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxFailure));
+  Vibration::Vibrate(VibrationTypes::ImpactHeavy);
   AssetCatalogExtensions::ReleaseWithDelay(effect, kFailureShown);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/asset_catalog.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/audio/audio_manager.h"
 #include "game/startup/catalog/asset_catalog_extensions.h"
@@ -98,11 +99,13 @@ void GameManager::LookHintFirst() {
   The<AssetCatalog>().Instantiate(lookHintFirstAssetRef.name, levelContainer.Get()).Then([self](const auto& effect) {
     if (!self || !effect.Succeeded()) return;
     self->lookHintFirstGO = effect.Get();
+    Vibration::Vibrate(VibrationTypes::ImpactHeavy);
     AssetCatalogExtensions::ReleaseWithDelay(effect.Get(), kLookHintFirstShown);
   });
 }
 
 void GameManager::SkipToNextLevel() {
+  Vibration::Vibrate(VibrationTypes::ImpactLight);
   if (!PlayerDataManager::Get<bool>(LevelFlag(kShowHintFlag, ActiveLevel.LN), false)) return LookHintFirst();
   HintRewardButtonStopEvent().Raise();
   const std::string skipFlag = LevelFlag(AppConstants::FIRLevelSkip, ActiveLevel.LN);

@@ -5,6 +5,7 @@
 #include "engine/text/localization.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/popup_controls.h"
+#include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/config/app_config.h"
 #include "game/startup/init.h"
@@ -73,12 +74,19 @@ void PopupManager::ShowHintPopup(int questionNo) {
   ShowGeneralPopup(hintAssetRef, std::string(AppConstants::GameDataHint) + std::to_string(questionNo));
 }
 
-void PopupManager::ShowNoVuzedPointPopup(const std::string& key) { ShowGeneralPopup(noVuzedPointPopupAssetRef, key); }
+void PopupManager::ShowNoVuzedPointPopup(const std::string& key) {
+  ShowGeneralPopup(noVuzedPointPopupAssetRef, key);
+  Vibration::Vibrate(VibrationTypes::ImpactHeavy);
+}
 
-void PopupManager::ShowWarningPopup(const std::string& text) { ShowGeneralPopup(warningAssetRef, text); }
+void PopupManager::ShowWarningPopup(const std::string& text) {
+  ShowGeneralPopup(warningAssetRef, text);
+  Vibration::Vibrate(VibrationTypes::ImpactHeavy);
+}
 
 void PopupManager::ShowNotAvailablePopup(const std::string& /*text*/) {
   ShowGeneralPopup(notAvailablePopupAssetRef, std::string(NotAvailableKey));
+  Vibration::Vibrate(VibrationTypes::ImpactMedium);
 }
 
 void PopupManager::ShowNoInternetWarningPopup(const std::string& text) {
@@ -86,11 +94,13 @@ void PopupManager::ShowNoInternetWarningPopup(const std::string& text) {
   LogInfo("NOINTERNET: noInternetPopupEnabled: {0} noInternetPopUpWaitAmount: {1}",
           config && config->noInternetPopupEnabled, config ? config->noInternetPopUpWaitAmount : 0);
   ShowGeneralPopup(noInternetwarningAssetRef, text);
+  Vibration::Vibrate(VibrationTypes::ImpactHeavy);
 }
 
 void PopupManager::ShowNoInternetWarningPopupBeforeAssetDownload(const std::string& text) {
   LogInfo("Show No INTERNET Pop Up Before Asset Download");
   ShowGeneralPopup(noInternetwarningAssetRef, text);
+  Vibration::Vibrate(VibrationTypes::ImpactHeavy);
 }
 
 void PopupManager::Exit(std::string_view key) {

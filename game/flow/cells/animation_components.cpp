@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/motion/tweens.h"
+#include "game/screens/vibration/vibration.h"
 
 namespace quorbit {
 
@@ -47,6 +48,7 @@ void SuccessAndFailureAnimationSequence::Describe(Type<SuccessAndFailureAnimatio
 }
 
 void SuccessAndFailureAnimationSequence::OnEnable() {
+  Vibration::Vibrate(VibrationTypes::ImpactMedium);
   filling.Kill();
   filling = Sequence(*this);
   for (const Handle<Image>& image : {image1, image2}) {

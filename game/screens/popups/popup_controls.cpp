@@ -2,6 +2,7 @@
 
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/screens/vibration/vibration.h"
 #include "game/startup/app_manager.h"
 
 namespace quorbit {
@@ -27,6 +28,7 @@ void PopupControls::Describe(Type<PopupControls>& type) {
 void PopupControls::OnEnable() {
   BaseControls::OnEnable();
   SetGate(true);
+  if (isHint) Vibration::Vibrate(VibrationTypes::ImpactMedium);
 }
 
 void PopupControls::OnFixedUpdate() {
@@ -54,6 +56,7 @@ void PopupControls::SetImage(PictureRef input) {
 
 void PopupControls::HintClose() {
   BaseControls::OnDisable();
+  Vibration::Vibrate(VibrationTypes::ImpactLight);
   SetGate(false);
   Owner().SetActive(false);
 }
