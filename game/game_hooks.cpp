@@ -1,5 +1,6 @@
 #include "game/game_hooks.h"
 
+#include "game/ads/ad_manager.h"
 #include "game/bonus/bonus_level_data.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/startup/app_manager.h"
@@ -58,6 +59,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<VuzedPointUIControls, CountDownControls, AdConsentControls, AdConsentLinkControls, BackgroundControls>();
   types.Add<CrossPromoControls, ImageAlphaLimiter, LookAtClick, WexleyRateControl>();
   types.Add<AppearTransitions, DelayedAppearTransitions, DestroyTransitions, EnableSoundTransitions, PulseScale>();
+  // Ads.
+  types.Add<AdManager>();
 }
 
 void AddGameLoadHooks(Application& application) {
