@@ -1,5 +1,6 @@
 #include "game/game_hooks.h"
 
+#include "game/ads/ad_manager.h"
 #include "game/analytics/analytics_manager.h"
 #include "game/bonus/bonus_level_data.h"
 #include "game/flow/cells/animation_components.h"
@@ -87,6 +88,8 @@ void RegisterGameTypes(TypeRegistry& types) {
       .Add<OnFingerSelected, OnPinch, LevelNumberPosition, Rotator, SFXAnimation, SuccessAndFailureAnimationSequence>();
   // Screen history and the back key.
   types.Add<UIManager>();
+  // Ads.
+  types.Add<AdManager>();
 }
 
 void AddGameLoadHooks(Application& application) {
