@@ -7,9 +7,11 @@
 #include "engine/core/preferences.h"
 #include "engine/core/text_utilities.h"
 #include "engine/input/input.h"
+#include "game/analytics/analytics_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/init.h"
 #include "game/startup/survey/survey_manager.h"
+#include "game/startup/utilities/utility_extensions.h"
 #include "platform/adjust.h"
 #include "platform/admost.h"
 #include "sdk/ads/halvane.h"
@@ -223,33 +225,45 @@ void AdManager::ShowRewardedVideo(const std::string& from, Callback onSuccess, C
   if (Switch(&AppConfig::ticketEnabled)) {
     // The ticket popup takes the request from here; its watch button comes back through
     // ShowRewardedVideoFromTicketPopup.
-    if (GameManager* game = Game()) game->SetIsPopupActive(false);
+    if (GameManager* game = Game()) {
+      game->ExitNoVuzedPoint();
+      game->SetIsPopupActive(false);
+    }
     return;
   }
+  // Each check shows the player its own popup when it fails.
+  if (!GameManager::IsInternetConnection() || !GameManager::IsRewardedLoaded(from)) return;
   ShowRewarded(from, std::move(onSuccess), std::move(onFail), adTag);
 }
 
 void AdManager::ShowRewarded(const std::string& from, Callback onSuccess, Callback onFail, const std::string& adTag) {
   SendRewardedRequest(from);
   ShowFullscreen(
-      [onSuccess] {
+      [onSuccess, from] {
+        OrteliaGames::HalvaneModule::AdDTO record;
+        record.Format = "Rewarded";
+        record.Tag = from;
+        AnalyticsManager::Instance()->SendAdActionToFirebase(OrteliaGames::HalvaneModule::AdAction::Watched, record);
         if (onSuccess) onSuccess();
       },
       [onFail, from] {
         const RewardedFailure failure = RewardedFailureNow();
         LogInfo("The rewarded video for {0} failed: reason \"{1}\", network \"{2}\"", from, failure.reason,
                 failure.network);
+        AnalyticsManager::Instance()->OnRewardedFail(from, failure.reason, failure.network);
         if (onFail) onFail();
       },
       adTag);
 }
 
 void AdManager::ShowRewardedVideoFromTicketPopup(Callback onSuccess, Callback onFail, const std::string& adTag) {
+  if (!GameManager::IsInternetConnection() || !GameManager::IsRewardedLoaded(std::string(kTicketPopUpSource))) return;
   SendRewardedRequest(std::string(kTicketPopUpSource));
   ShowFullscreen(std::move(onSuccess), std::move(onFail), adTag);
 }
 
 void AdManager::ShowRewardedVideoForTicketOrKey(Callback onSuccess, Callback onFail, const std::string& adTag) {
+  if (!UtilityExtensions::IsHaveInternetConnection() || !GameManager::IsRewardedLoaded("ShopPanel")) return;
   ShowFullscreen(std::move(onSuccess), std::move(onFail), adTag);
 }
 
@@ -317,7 +331,7 @@ void AdManager::CreateMRECAd() {
 bool AdManager::IsMrecReady() const { return Switch(&AppConfig::mrecAdEnabled) && Halvane::Mrec().IsLoaded(); }
 
 void AdManager::ShowMRECAd() {
-  if (!IsMrecReady()) return;
+  if (!Switch(&AppConfig::mrecAdEnabled) || !GameManager::IsInternetConnection() || !IsMrecReady()) return;
   Halvane::Mrec().Show({});
   The<Preferences>().SetInt(kWillShowMrecKey, 1);
 }

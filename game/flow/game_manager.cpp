@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/asset_catalog.h"
 #include "engine/scene/scenes.h"
+#include "game/ads/ad_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/navigation/ui_manager.h"
 #include "game/screens/navigation/ui_names.h"
@@ -19,10 +20,12 @@
 #include "game/startup/settings.h"
 #include "game/startup/utilities/utility_extensions.h"
 #include "platform/firebase.h"
+#include "sdk/ads/halvane.h"
 #include "sdk/analytics/adjust_analytics_service.h"
 #include "sdk/analytics/firebase_analytics_service.h"
 #include "sdk/analytics/kestrune.h"
 #include "sdk/engagement/notifications/fennick.h"
+#include "sdk/engagement/rating/wexley.h"
 #include "sdk/services/inventory/duskel.h"
 #include "sdk/services/player/player_data.h"
 
@@ -32,6 +35,10 @@ namespace {
 constexpr double kFirstLevelDelay = 2;
 constexpr double kLevelShowDelay = 0.5;
 constexpr double kTimerStep = 0.1;
+constexpr double kBannerPeriod = 0.1;
+constexpr double kLevelPopupDelay = 1.15;
+// A new player who has not passed level 5 sees no interstitial, where that is switched on.
+constexpr int kFirstLevelWithInterstitial = 6;
 constexpr double kFailureShown = 1;
 constexpr double kSuccessShown = 1.6;
 constexpr double kSuccessReleased = 2;
@@ -88,6 +95,11 @@ void GameManager::Describe(Type<GameManager>& type) {
       .Handler("ShowHint", &GameManager::ShowHint)
       .Handler("SkipToNextLevel", &GameManager::SkipToNextLevel)
       .Handler("SetHintAndSkipValues", &GameManager::SetHintAndSkipValues)
+      .Handler("BannerControl", &GameManager::BannerControl)
+      .Handler("NextLevel", &GameManager::NextLevel)
+      .Handler("SendThumbUpEvent", &GameManager::SendThumbUpEvent)
+      .Handler("SendThumbDownEvent", &GameManager::SendThumbDownEvent)
+      .Handler("WatchHintRewardedAdsBySideButton", &GameManager::WatchHintRewardedAdsBySideButton)
       .Handler("SetSettingsActive", &GameManager::SetSettingsActive)
       .Handler("Success", &GameManager::Success)
       .Handler("Failure", &GameManager::Failure)
@@ -135,6 +147,7 @@ void GameManager::OnDestroy() {
 }
 
 Task GameManager::C_GameStart() {
+  InvokeRepeating("BannerControl", kBannerPeriod, kBannerPeriod);
   co_await Seconds(kFirstLevelDelay);
   OrteliaGames::FennickModule::Fennick::Instance().Initialize();
   SetHintAndSkipValues();
@@ -473,7 +486,58 @@ Task GameManager::C_SuccessActions() {
   UIManager::Instance()->History.PushUI(std::string(UINames::SuccessUI));
   co_await C_ShowSuccess(levelContainer);
   co_await Seconds(kAfterSuccess);
+  const Handle<AppConfig>& config = Init::Instance()->Config;
+  const bool noInterstitial =
+      !config || config->InterstitialAfterWinEnabled ||
+      (config->InterstitialFirstLevelsDisabled && User().OpenedLevel < kFirstLevelWithInterstitial) ||
+      !AdManager::Instance()->IsInterstitialReady();
+  if (noInterstitial) {
+    OnLevelUpAction();
+    co_return;
+  }
+  // Whichever of the three comes first goes on; the others are not heard.
+  waitingForInterstitial = true;
+  AdManager::Instance()->PassInterstitial.Subscribe(this, &GameManager::ContinueAfterInterstitial);
+  OrteliaGames::HalvaneModule::Halvane::Interstitial().Closed.Subscribe(this, &GameManager::ContinueAfterClose);
+  OrteliaGames::HalvaneModule::Halvane::Interstitial().FailedToShow.Subscribe(this,
+                                                                              &GameManager::ContinueAfterInterstitial);
+  ShowInterstitial(std::string(AppConstants::GamePlayInterstitial));
 }
+
+void GameManager::OnLevelUpAction() {
+  if (waitingForInterstitial) {
+    waitingForInterstitial = false;
+    AdManager::Instance()->PassInterstitial.Unsubscribe(this, &GameManager::ContinueAfterInterstitial);
+    OrteliaGames::HalvaneModule::Halvane::Interstitial().Closed.Unsubscribe(this, &GameManager::ContinueAfterClose);
+    OrteliaGames::HalvaneModule::Halvane::Interstitial().FailedToShow.Unsubscribe(
+        this, &GameManager::ContinueAfterInterstitial);
+  }
+  levelUpShown = true;
+}
+
+void GameManager::NextLevel() {
+  WaterSortLevelCheck();
+  UserProfile& user = User();
+  const Handle<AppConfig>& config = Init::Instance()->Config;
+  if (config && user.LevelIndex == config->RateUsLevel && user.OpenedLevel == config->RateUsLevel) {
+    SetState(GameState::Map);
+    OrteliaGames::WexleyModule::Wexley::RequestJudgement([] {});
+  }
+  if (!config || !config->NonStopPlayModeEnabled) return DefaultLevelEndRoutine();
+  if (user.LevelIndex == AppConstants::GameDataLastLevel && user.OpenedLevel == AppConstants::GameDataLastLevel + 1) {
+    return DefaultLevelEndRoutine();
+  }
+  SetActiveLevel(user.LevelIndex);
+  GetLevel();
+  SetState(GameState::Playing);
+}
+
+void GameManager::DefaultLevelEndRoutine() {
+  SetState(GameState::Map);
+  StartTask(C_OpenLevelPopup());
+}
+
+Task GameManager::C_OpenLevelPopup() { co_await Seconds(kLevelPopupDelay); }
 
 Task GameManager::C_ShowSuccess(Handle<SceneObject> parent) {
   // Shared with the callback, which may come after this task has been stopped.
@@ -504,6 +568,10 @@ void GameManager::RecordSuccess() {
   if (const auto skipped = std::ranges::find_if(user.SkippedLevels, sameLevel); skipped != user.SkippedLevels.end()) {
     user.SkippedLevels.erase(skipped);
     user.PassedLevels.push_back(ActiveLevel);
+    // A skip holds the opened level at the last one, so solving it later is what moves past the end.
+    if (ActiveLevel.LN == AppConstants::GameDataLastLevel && user.OpenedLevel <= AppConstants::GameDataLastLevel) {
+      user.OpenedLevel = AppConstants::GameDataLastLevel + 1;
+    }
     UpdateUserProfile();
     SendLevelReport(AppConstants::FIRLevelComplete, "last_level_complete", "complete",
                     GetProfileSnapShotWithPlaytime());

@@ -9,6 +9,7 @@
 #include "engine/core/value.h"
 #include "engine/scene/resources.h"
 #include "engine/text/text.h"
+#include "game/startup/app_constants.h"
 #include "game/startup/profile/user_profile.h"
 #include "game/startup/questions/question_pool.h"
 #include "game/startup/scene_singletons.h"
@@ -83,10 +84,32 @@ class GameManager : public SceneSingleton<GameManager> {
   // Brings the player's brain points up to the offer's amount, or adds it when they have that many.
   void AddFullFillRewardedAmount();
 
+  // Services for the other features. The two checks come before every rewarded offer, and each shows its own popup
+  // when it answers false.
+  static bool IsInternetConnection();
+  static bool IsRewardedLoaded(const std::string& from);
+  void AddUserCoin(int amount) { AddUserItem("it-brainpoint", amount); }
+  void AddUserHint(int amount) { AddUserItem("it-hint", amount); }
+  void AddUserSkip(int amount) { AddUserItem("it-skip", amount); }
+  void VibrateLight();
+  void ExitNoVuzedPoint();
+  // Asks the ad manager for an interstitial; it keeps its own cap and raises PassInterstitial when it shows none.
+  void ShowInterstitial(const std::string& tag);
+  // The side button's offer of two hints for a rewarded video.
+  void WatchHintRewardedAdsBySideButton();
+  // The level-complete panel's ratings of the level just solved: the first of the two counts.
+  void SendThumbUpEvent() { SendThumbEvent(AppConstants::FIRLevelLike); }
+  void SendThumbDownEvent() { SendThumbEvent(AppConstants::FIRLevelDislike); }
+
   // The player's state, as most analytics events carry it.
   EventParameters& GetProfileSnapShot();
   EventParameters& GetProfileSnapShotWithPlaytime();
   EventParameters& GetProfileSnapShotForRvFailed(const std::string& from);
+
+  // The level-complete panel's next button: at most one feature between levels, or back to where levels are
+  // chosen, or in non-stop mode the next level at once.
+  void NextLevel();
+  void DefaultLevelEndRoutine();
 
   // A level script's reports. Success ends the level once, however often it is called; a failure leaves it in play.
   void Success();
@@ -144,6 +167,10 @@ class GameManager : public SceneSingleton<GameManager> {
 
   Task C_GameStart();
   Task C_SuccessActions();
+  Task C_OpenLevelPopup();
+  void OnLevelUpAction();
+  void ContinueAfterInterstitial() { OnLevelUpAction(); }
+  void ContinueAfterClose(bool) { OnLevelUpAction(); }
   Task C_ShowSuccess(Handle<SceneObject> parent);
   void RecordSuccess();
   void SendLevelReport(std::string_view event, std::string_view lastLevelEvent, std::string_view milestoneType,
@@ -151,7 +178,6 @@ class GameManager : public SceneSingleton<GameManager> {
   Task C_GetLevel();
   Task C_LoadLevel(int load);
   void OnGameStateChanged(GameState state, GameState old);
-  void BannerControl();
 
   // The pools, read once they hold something.
   const std::vector<Question>& Questions();
@@ -167,6 +193,9 @@ class GameManager : public SceneSingleton<GameManager> {
   void RevealHint();
   bool Pay(std::string_view item, int price);
   void RecordSkip();
+  void AddUserItem(std::string_view item, int amount);
+  void SendThumbEvent(std::string_view event);
+  void BannerControl();
 
   GameState m_state = GameState::Idle;
   bool _isPopupActive = false;
@@ -183,6 +212,9 @@ class GameManager : public SceneSingleton<GameManager> {
   // Counts the loads, so that one which a later choice superseded does not install itself.
   int loadNumber = 0;
   TaskHandle levelHandle;
+  bool waitingForInterstitial = false;
+  // The end of a level has reached its panel: what comes after the interstitial, if any.
+  bool levelUpShown = false;
   int _levelCountWithoutNetwork = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/asset_catalog.h"
+#include "game/ads/ad_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/vibration/vibration.h"
@@ -77,6 +78,12 @@ void GameManager::ShowHint() {
   if (Duskel::HasItem(DuskelItemIds::Hint)) {
     Duskel::RemoveItem(DuskelItemIds::Hint, 1);
     RevealHint();
+  } else if (mode == kRewarded) {
+    const Handle<GameManager> self = this;
+    const auto reveal = [self] {
+      if (self) self->RevealHint();
+    };
+    AdManager::Instance()->ShowRewardedVideo(LevelFlag(kShowHintFlag, ActiveLevel.LN), reveal, {});
   }
 }
 

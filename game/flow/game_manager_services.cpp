@@ -1,0 +1,120 @@
+// The game manager's services for other features, and its part in the ads.
+
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "game/ads/ad_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/popup_manager.h"
+#include "game/screens/vibration/vibration.h"
+#include "game/startup/init.h"
+#include "game/startup/utilities/utility_extensions.h"
+#include "sdk/ads/halvane.h"
+#include "sdk/analytics/firebase_analytics_service.h"
+#include "sdk/analytics/kestrune.h"
+#include "sdk/services/inventory/duskel.h"
+#include "sdk/services/player/player_data.h"
+
+namespace quorbit {
+namespace {
+
+using OrteliaGames::DuskelModule::Duskel;
+using OrteliaGames::HalvaneModule::Halvane;
+
+// How often a rewarded video that is both loading and showing is asked to load again.
+constexpr int kReloadEvery = 3;
+constexpr double kSideButtonGrantDelay = 0.2;
+constexpr std::string_view kSideButton = "SideButton";
+
+void SendToFirebase(std::string_view event, const EventParameters& parameters = {}) {
+  using namespace OrteliaGames::KestruneModule;
+  if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>())
+    firebase->SendCustom(std::string(event), parameters);
+}
+
+// Misses while a rewarded video was loading and showing, over the whole run.
+struct RewardedMisses {
+  int count = 0;
+};
+
+}  // namespace
+
+bool GameManager::IsInternetConnection() {
+  if (UtilityExtensions::IsHaveInternetConnection()) return true;
+  PopupManager::Instance()->ShowGeneralPopup(PopupManager::Instance()->warningAssetRef,
+                                             std::string(AppConstants::NetworkNotAvailableWarning));
+  Vibration::Vibrate(VibrationTypes::ImpactHeavy);
+  return false;
+}
+
+bool GameManager::IsRewardedLoaded(const std::string& from) {
+  auto& rewarded = Halvane::RewardedVideo();
+  if (rewarded.IsLoaded()) return true;
+  SendToFirebase(AppConstants::FIRRewardedNotLoaded, Instance()->GetProfileSnapShotForRvFailed(from));
+  int& misses = The<RewardedMisses>().count;
+  if (rewarded.IsLoading() && rewarded.IsShowing()) {
+    if (++misses % kReloadEvery == 0) {
+      LogInfo("Trying to reload Rewarded: {0}%3", misses);
+      rewarded.Load();
+    }
+  } else {
+    LogInfo("Trying to reload Rewarded: {0}", misses);
+    rewarded.Load();
+  }
+  const Handle<AppConfig>& config = Init::Instance()->Config;
+  if (config && config->interForRvEnabled && Halvane::Interstitial().IsLoaded()) return true;
+  LogInfo("Neither Rewarded Nor Interstitial is loaded at: {0}", The<Clock>().UtcNow().ToText());
+  PopupManager::Instance()->ShowNotAvailablePopup(std::string(PopupManager::NotAvailableKey));
+  return false;
+}
+
+void GameManager::AddUserItem(std::string_view item, int amount) {
+  Duskel::AddItem(item, amount);
+  UpdateUserProfile();
+  UpdateUIText();
+}
+
+void GameManager::VibrateLight() { Vibration::Vibrate(VibrationTypes::ImpactLight); }
+
+void GameManager::ExitNoVuzedPoint() { PopupManager::Instance()->ExitNoVuzedPointPopup(); }
+
+void GameManager::ShowInterstitial(const std::string& tag) { AdManager::Instance()->ShowInterstitial(tag); }
+
+void GameManager::BannerControl() {
+  AdManager& ads = *AdManager::Instance();
+  if (m_state == GameState::DailyReward || _isPopupActive || isSettingsActive) {
+    if (ads.IsBannerShowing()) ads.HideBanner();
+  } else if (!ads.IsBannerShowing() && Halvane::Banner().Enabled()) {
+    ads.ShowBanner();
+  }
+}
+
+void GameManager::WatchHintRewardedAdsBySideButton() {
+  if (!IsInternetConnection() || !IsRewardedLoaded(std::string(kSideButton))) return;
+  HintRewardButtonStopEvent().Raise();
+  const Handle<GameManager> self = this;
+  const auto succeeded = [self] {
+    if (!self) return;
+    SendToFirebase(AppConstants::FIRRewardedShow, self->GetProfileSnapShot());
+    SendToFirebase(AppConstants::FIRRewardedComplete, self->GetProfileSnapShot());
+    self->AfterRealSeconds(kSideButtonGrantDelay, [self] {
+      if (self) self->AddUserHint(AppConstants::REWARDED_ADS_HINT_SIDE_BUTTONS);
+    });
+  };
+  const auto failed = [self] {
+    if (!self) return;
+    SendToFirebase(AppConstants::FIRRewardedShow, self->GetProfileSnapShot());
+    SendToFirebase(AppConstants::FIRRewardedFailed, self->GetProfileSnapShot());
+  };
+  AdManager::Instance()->ShowRewardedVideo(std::string(kSideButton), succeeded, failed);
+}
+
+void GameManager::SendThumbEvent(std::string_view event) {
+  using OrteliaGames::GameUtilities::PlayerDataManager;
+  const std::string flag = Format("level_{0:000}_rate", User().LevelIndex - 1);
+  if (PlayerDataManager::Get<bool>(flag, false)) return;
+  SendToFirebase(event, GetProfileSnapShot());
+  PlayerDataManager::Set(flag, true);
+}
+
+}  // namespace quorbit
