@@ -97,6 +97,7 @@ void GameManager::Describe(Type<GameManager>& type) {
       .Handler("SetHintAndSkipValues", &GameManager::SetHintAndSkipValues)
       .Handler("BannerControl", &GameManager::BannerControl)
       .Handler("NextLevel", &GameManager::NextLevel)
+      .Handler("ShowGameplayMap", &GameManager::ShowGameplayMap)
       .Handler("SendThumbUpEvent", &GameManager::SendThumbUpEvent)
       .Handler("SendThumbDownEvent", &GameManager::SendThumbDownEvent)
       .Handler("WatchHintRewardedAdsBySideButton", &GameManager::WatchHintRewardedAdsBySideButton)
@@ -385,6 +386,7 @@ Task GameManager::C_GetLevel() {
       }
     }
     SendLevelReport(AppConstants::FIRLevelShow, "last_level_start", "show", GetProfileSnapShot());
+    hintRevealed = false;
     SetState(GameState::Playing);
     SetActive(startPanel, false);
     UpdateUserProfile();
@@ -538,6 +540,13 @@ void GameManager::DefaultLevelEndRoutine() {
 }
 
 Task GameManager::C_OpenLevelPopup() { co_await Seconds(kLevelPopupDelay); }
+
+void GameManager::ShowGameplayMap() {
+  levelHandle.Stop();
+  SetState(GameState::Map);
+  PopupManager::Instance()->ClearPopups();
+  UIManager::Instance()->History.PushUI(std::string(UINames::Map));
+}
 
 Task GameManager::C_ShowSuccess(Handle<SceneObject> parent) {
   // Shared with the callback, which may come after this task has been stopped.

@@ -110,6 +110,8 @@ class GameManager : public SceneSingleton<GameManager> {
   // chosen, or in non-stop mode the next level at once.
   void NextLevel();
   void DefaultLevelEndRoutine();
+  // Back to where levels are chosen.
+  void ShowGameplayMap();
 
   // A level script's reports. Success ends the level once, however often it is called; a failure leaves it in play.
   void Success();
@@ -147,8 +149,8 @@ class GameManager : public SceneSingleton<GameManager> {
   TemplateRef failureAssetRef;
   TemplateRef successAssetRef;
   TemplateRef lookHintFirstAssetRef;
-  int hintPrice = 0;
-  int skipPrice = 0;
+  int hintPrice = AppConstants::GameDataShowHintAmount;
+  int skipPrice = AppConstants::GameDataSkipLevelAmount;
 
  protected:
   void OnCreate() override;
@@ -213,6 +215,8 @@ class GameManager : public SceneSingleton<GameManager> {
   int loadNumber = 0;
   TaskHandle levelHandle;
   bool waitingForInterstitial = false;
+  // This play of the level has shown its hint: it is free again until the next level starts.
+  bool hintRevealed = false;
   // The end of a level has reached its panel: what comes after the interstitial, if any.
   bool levelUpShown = false;
   int _levelCountWithoutNetwork = 0;

@@ -60,10 +60,15 @@ bool GameManager::Pay(std::string_view item, int price) {
 
 void GameManager::ShowHint() {
   HintRewardButtonStopEvent().Raise();
-  // A hint that is on its way, or hidden, is shown again for free.
+  // A hint that this play of the level has paid for is shown again for free, also while it is still loading.
   if (PopupManager::Instance()->ShowPopupAgain(std::string(AppConstants::GameDataHint) +
                                                std::to_string(ActiveLevel.LQ))) {
     AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxHint));
+    return;
+  }
+  if (hintRevealed) {
+    AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxHint));
+    PopupManager::Instance()->ShowHintPopup(ActiveLevel.LQ);
     return;
   }
   const int mode = HintButtonType();
@@ -90,6 +95,7 @@ void GameManager::ShowHint() {
 void GameManager::ShowHintAfterRVPopup() { RevealHint(); }
 
 void GameManager::RevealHint() {
+  hintRevealed = true;
   AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxHint));
   PopupManager::Instance()->ShowHintPopup(ActiveLevel.LQ);
   UpdateUIText();

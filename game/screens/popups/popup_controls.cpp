@@ -58,7 +58,6 @@ void PopupControls::HintClose() {
   BaseControls::OnDisable();
   Vibration::Vibrate(VibrationTypes::ImpactLight);
   SetGate(false);
-  Owner().SetActive(false);
 }
 
 void PopupControls::NotAvailablePopupClose() {

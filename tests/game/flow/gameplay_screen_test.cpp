@@ -1,0 +1,87 @@
+#include "engine/scene/scenes.h"
+#include "game/flow/game_manager.h"
+#include "game/startup/app_manager.h"
+#include "game/startup/profile/profile_data_store.h"
+#include "game/startup/profile/profile_manager.h"
+#include "sdk/services/inventory/duskel.h"
+#include "sdk/services/player/player_data.h"
+#include "tests/support/game_flow.h"
+#include "tests/support/sdk_test.h"
+
+namespace quorbit {
+namespace {
+
+using OrteliaGames::DuskelModule::Duskel;
+using OrteliaGames::StorixModule::Storix;
+
+// The game scene as the boot leaves it, with two test levels in the pool.
+class GameplayScreenTest : public SdkTest {
+ protected:
+  void SetUp() override {
+    Relaunch();
+    StartedGameManager().Owner().Destroy();
+    OrteliaGames::GameUtilities::PlayerDataManager::Instance().Initialize();
+    ProfileDataStore::Instance()->Initialize();
+    Duskel::Instance().Initialize(*ProfileDataStore::Instance());
+    ProfileManager::Instance()->Initialize();
+    ProfileManager::Instance()->StartTask(ProfileManager::Instance()->C_LoadUserProfile());
+    QuestionPool pool{.DailyQuestions = std::vector<DailyQuestion>{}, .Questions = std::vector<Question>{}};
+    for (const int number : {9001, 9002}) pool.Questions->push_back({.No = number});
+    for (AppManager::StorixPtr* store : {&AppManager::QuestionsStorix(), &AppManager::QuestionsStorixBackUp()}) {
+      *store = Storix::PersistentPath(store == &AppManager::QuestionsStorix() ? "QuestionPool" : "QuestionPoolBackup");
+      (*store)->Set("QuestionPool", pool);
+    }
+    The<Scenes>().Load("Riddle");
+    Step(2);
+  }
+
+  void PlayLevel(int levelNo) {
+    GameManager& game = *GameManager::Instance();
+    game.SetActiveLevel(levelNo);
+    game.GetLevel();
+    ASSERT_TRUE(RunUntil([&] { return game.State() == GameState::Playing; }, 3));
+    RunFor(0.6);
+  }
+
+  static int BrainPoints() { return Duskel::GetOwnedQuantity("it-brainpoint"); }
+};
+
+TEST_F(GameplayScreenTest, ALevelShowsOnTheGameplayScreenWithItsNumberAndPrices) {
+  PlayLevel(2);
+  Play("expect visible Gameplay/Safe/Stage\nexpect text LevelNumber 2\nexpect text Hint/Face/Price 50");
+  EXPECT_TRUE(The<World>().FindByName("9002"));
+}
+
+TEST_F(GameplayScreenTest, AHintCostsItsPriceOnceAndIsFreeAgainAfter) {
+  PlayLevel(1);
+  Duskel::AddItem("it-brainpoint", 60 - BrainPoints());
+  Play("tap Hint\nuntil Close\nexpect text Message H9001");
+  EXPECT_EQ(BrainPoints(), 10);
+  Play("tap Close\nwait 0.5\ntap Hint\nuntil Close");
+  EXPECT_EQ(BrainPoints(), 10) << "the second look is free";
+
+  // The skip is open now that the hint was seen, but ten points do not pay for it.
+  Play(
+      "tap Close\nwait 0.5\ntap Skip\nuntil Close\nexpect text Message You need more brain points for that. Solve "
+      "riddles to earn some!");
+  EXPECT_EQ(GameManager::Instance()->State(), GameState::Playing);
+}
+
+TEST_F(GameplayScreenTest, TooFewPointsShowThePopupAndChargeNothing) {
+  PlayLevel(1);
+  Duskel::AddItem("it-brainpoint", 49 - BrainPoints());
+  Play("tap Hint\nuntil Close");
+  EXPECT_EQ(BrainPoints(), 49);
+  EXPECT_TRUE(GameManager::Instance()->IsPopupActive());
+}
+
+TEST_F(GameplayScreenTest, ASkipBeforeTheHintOnlyPointsAtTheHint) {
+  PlayLevel(1);
+  Duskel::AddItem("it-brainpoint", 1000);
+  Play("tap Skip\nuntil Bubble");
+  EXPECT_EQ(GameManager::Instance()->State(), GameState::Playing);
+  EXPECT_EQ(GameManager::User().LevelIndex, 1);
+}
+
+}  // namespace
+}  // namespace quorbit
