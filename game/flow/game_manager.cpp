@@ -6,6 +6,7 @@
 #include "engine/scene/asset_catalog.h"
 #include "engine/scene/scenes.h"
 #include "game/ads/ad_manager.h"
+#include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/navigation/ui_manager.h"
 #include "game/screens/navigation/ui_names.h"
@@ -310,6 +311,11 @@ void GameManager::ReleaseLevel() {
     if (*level && !catalog.ReleaseInstance(*level)) (*level)->Destroy();
     *level = nullptr;
   }
+  // Whatever else a level left below the container goes too.
+  if (!levelContainer) return;
+  for (BaseCellManager* script : levelContainer->FindAllInChildren<BaseCellManager>(Search::IncludeInactive)) {
+    if (!catalog.ReleaseInstance(&script->Owner())) script->Owner().Destroy();
+  }
 }
 
 void GameManager::SetLevelFromBackup(int levelNo) {
@@ -356,6 +362,9 @@ Task GameManager::C_LoadLevel(int load) {
 void GameManager::Install(SceneObject& instance) {
   currentLevelAsset = instance;
   instance.layer = std::string(AppConstants::LayerQuestions);
+  if (BaseCellManager* script = instance.FindInChildren<BaseCellManager>(Search::IncludeInactive)) {
+    script->SetQuestion(currentQuestion);
+  }
   instance.name = std::to_string(ActiveLevel.LQ);
   currentLevelGO = instance;
   instance.SetActive(false);
