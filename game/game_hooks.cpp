@@ -15,6 +15,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/levels/level_script.h"
+#include "game/levels/level_texts.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/screens/navigation/ui_manager.h"
@@ -62,7 +63,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<QuestionPool, Question, Answer, DailyQuestion>();
   types.Add<UserProfile, Level, BonusLevel, DailyRewardProcess, BonusLevelData, BonusLevelReward>();
   // The game flow.
-  types.Add<GameManager, PopupManager, PopupControls, GameplayAnimationController>();
+  types.Add<GameManager, PopupManager, PopupControls, GameplayAnimationController, LevelTexts>();
   // The boot.
   types.Add<Init, AppManager, ProfileManager, ProfileDataStore>();
   types.Add<CheckForUpdate, LoadingSplashScreen, SplashVideoControl>();

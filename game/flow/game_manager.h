@@ -110,6 +110,8 @@ class GameManager : public SceneSingleton<GameManager> {
   // chosen, or in non-stop mode the next level at once.
   void NextLevel();
   void DefaultLevelEndRoutine();
+  // Plays a question as it stands, whatever the pool says: for the level designer and the test tools.
+  void SRPlayLevel(int questionNo);
   // Back to where levels are chosen.
   void ShowGameplayMap();
 

@@ -7,6 +7,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/vibration/vibration.h"
+#include "game/startup/crash_reports.h"
 #include "game/startup/init.h"
 #include "game/startup/utilities/utility_extensions.h"
 #include "sdk/ads/halvane.h"
@@ -107,6 +108,23 @@ void GameManager::WatchHintRewardedAdsBySideButton() {
     SendToFirebase(AppConstants::FIRRewardedFailed, self->GetProfileSnapShot());
   };
   AdManager::Instance()->ShowRewardedVideo(std::string(kSideButton), succeeded, failed);
+}
+
+void GameManager::SRPlayLevel(int questionNo) {
+  levelHandle.Stop();
+  try {
+    ActiveLevel = {questionNo, questionNo};
+    currentQuestion = FindQuestion(questionNo).value_or(Question{.No = questionNo});
+    User().LevelIndex = questionNo;
+    _isLevelLoaded = false;
+    ReleaseLevel();
+    UpdateUIText();
+    StartTask(C_LoadLevel(++loadNumber));
+    UpdateUserProfile();
+  } catch (const std::exception& error) {
+    ReportCaught("SRPlayLevel", error);
+  }
+  GetLevel();
 }
 
 void GameManager::SendThumbEvent(std::string_view event) {

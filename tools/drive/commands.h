@@ -13,5 +13,6 @@ using Arguments = std::vector<std::string>;
 void Play(DrivenGame& game, const Arguments& arguments);
 void Bench(DrivenGame& game, const Arguments& arguments);
 void Dump(DrivenGame& game, const Arguments& arguments);
+void Solve(DrivenGame& game, const Arguments& arguments);
 
 }  // namespace quorbit::commands

@@ -16,6 +16,8 @@ constexpr Command kCommands[] = {
     {"play", "Runs a gesture script (-: standard input)", "SCRIPT", commands::Play},
     {"bench", "Measures the budgets that are named, or all", "NAME", commands::Bench},
     {"dump", "Deciphers a store: its file, or the text of its preferences entry", "FILE", commands::Dump},
+    {"solve", "Proves levels by their files: waiting and the wrong moves do not win, the solution does", "QUESTION",
+     commands::Solve},
 };
 
 void AddOptions(CLI::App& parser, DriveOptions& options) {
