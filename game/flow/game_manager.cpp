@@ -135,9 +135,15 @@ void GameManager::OnStart() {
   WaterSortLevelCheck();
 }
 
-void GameManager::OnEnable() { GameStateChanged().Subscribe(this, &GameManager::OnGameStateChanged); }
+void GameManager::OnEnable() {
+  GameStateChanged().Subscribe(this, &GameManager::OnGameStateChanged);
+  SubscribeToRevenue();
+}
 
-void GameManager::OnDisable() { GameStateChanged().Unsubscribe(this, &GameManager::OnGameStateChanged); }
+void GameManager::OnDisable() {
+  GameStateChanged().Unsubscribe(this, &GameManager::OnGameStateChanged);
+  UnsubscribeFromRevenue();
+}
 
 void GameManager::OnDestroy() {
   const bool wasInstance = IsTheInstance();

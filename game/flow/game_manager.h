@@ -14,6 +14,7 @@
 #include "game/startup/questions/question_pool.h"
 #include "game/startup/scene_singletons.h"
 #include "platform/event_parameters.h"
+#include "platform/max_sdk.h"
 
 namespace quorbit {
 
@@ -100,6 +101,12 @@ class GameManager : public SceneSingleton<GameManager> {
   // The level-complete panel's ratings of the level just solved: the first of the two counts.
   void SendThumbUpEvent() { SendThumbEvent(AppConstants::FIRLevelLike); }
   void SendThumbDownEvent() { SendThumbEvent(AppConstants::FIRLevelDislike); }
+
+  // Paid impressions: the revenue pipeline, the country threshold and the cumulative-revenue events.
+  void SendRevenueFromMaxCallBacks(const std::string& adUnitId, const MaxAdInfo& adInfo);
+  void OnCpmCumulativeThresholdPassed(float threshold, double finalCumulativeRevenue);
+  void SendCPMWithTresholdEvent();
+  void SetFakeEcpm(bool active) { isFakeEcpmActive = active; }
 
   // The player's state, as most analytics events carry it.
   EventParameters& GetProfileSnapShot();
@@ -200,6 +207,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void AddUserItem(std::string_view item, int amount);
   void SendThumbEvent(std::string_view event);
   void BannerControl();
+  void SubscribeToRevenue();
+  void UnsubscribeFromRevenue();
 
   GameState m_state = GameState::Idle;
   bool _isPopupActive = false;
@@ -217,6 +226,9 @@ class GameManager : public SceneSingleton<GameManager> {
   int loadNumber = 0;
   TaskHandle levelHandle;
   bool waitingForInterstitial = false;
+  bool cpmWithTresholdPassed = false;
+  bool isFakeEcpmActive = false;
+  std::vector<Subscription> maxRevenueSubscriptions;
   // This play of the level has shown its hint: it is free again until the next level starts.
   bool hintRevealed = false;
   // The end of a level has reached its panel: what comes after the interstitial, if any.

@@ -1,5 +1,6 @@
 #include "game/flow/game_manager.h"
 
+#include "engine/core/preferences.h"
 #include "engine/scene/asset_catalog.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/init.h"
@@ -174,6 +175,22 @@ TEST_F(GameManagerTest, ASolvedLevelCountsOnceAndItsReportsGoOutOnce) {
   ProfileManager::Instance()->Initialize();
   ProfileManager::Instance()->StartTask(ProfileManager::Instance()->C_LoadUserProfile());
   EXPECT_THAT(ProfileManager::Instance()->User().PassedLevels, ElementsAre(Level{1, 9001}));
+}
+
+TEST_F(GameManagerTest, PaidImpressionsFeedTheCumulativeRevenueAndItsEvents) {
+  SettleConsent();
+  ASSERT_TRUE(Start(OrteliaGames::KestruneModule::Kestrune::Instance()));
+  GameManager& game = Game();
+  game.SendRevenueFromMaxCallBacks("banner-unit", {.AdFormat = "BANNER", .Revenue = 0.04});
+  EXPECT_FLOAT_EQ(The<Preferences>().GetFloat("PlayerPrefsCPMCumulative"), 0.04f);
+  EXPECT_THAT(Sent("firebase", "AdRevenue_Total"), IsEmpty()) << "a banner adds to the sum and sends nothing";
+  game.SendRevenueFromMaxCallBacks("inter-unit", {.AdFormat = "INTER", .Revenue = 0.02});
+  EXPECT_EQ(Sent("firebase", "AdRevenue_Total").size(), 1u);
+  EXPECT_EQ(Sent("firebase", "revenue_cumulative_5Cents").size(), 1u);
+  EXPECT_EQ(Sent("firebase", "count_cumulative_5Cents").size(), 1u);
+  EXPECT_EQ(The<Preferences>().GetInt("PlayerPrefsCPMWithTreshold"), 1) << "0.06 passes the 0.05 of other countries";
+  game.OnCpmCumulativeThresholdPassed(0.3f, 1);
+  EXPECT_THAT(Sent("firebase", "revenue_cumulative_30Cents"), IsEmpty());
 }
 
 TEST_F(GameManagerTest, ANewPlayerStartsTheFirstLevelOnce) {
