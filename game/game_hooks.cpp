@@ -17,6 +17,7 @@
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
+#include "game/screens/gameplay/hint_side_button.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/screens/navigation/ui_manager.h"
 #include "game/screens/popups/popup_controls.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<UserProfile, Level, BonusLevel, DailyRewardProcess, BonusLevelData, BonusLevelReward>();
   // The game flow.
   types.Add<GameManager, PopupManager, PopupControls, GameplayAnimationController, LevelTexts>();
+  types.Add<HintPanelController, HintRewardSideButtonControls>();
   // The boot.
   types.Add<Init, AppManager, ProfileManager, ProfileDataStore>();
   types.Add<CheckForUpdate, LoadingSplashScreen, SplashVideoControl>();
