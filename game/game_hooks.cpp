@@ -20,6 +20,10 @@
 #include "game/screens/gameplay/hint_side_button.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/screens/navigation/ui_manager.h"
+#include "game/screens/offers/shop_popup_panel_controls.h"
+#include "game/screens/panel/win_panel_animations.h"
+#include "game/screens/panel/win_panel_controls.h"
+#include "game/screens/panel/win_panel_wheel_controls.h"
 #include "game/screens/popups/popup_controls.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/audio/audio_manager.h"
@@ -93,6 +97,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<UIManager>();
   // Ads.
   types.Add<AdManager>();
+  // The level-complete panel, its wheel and animations, and the rewarded offer for brain points.
+  types.Add<WinPanelControls, WinPanelWheelControls, WinPanelAnimationTimingSet, WinPanelCardAnimationControl>();
+  types.Add<WinPanelVuzedPointAnimationControl, ShopPopupPanelControls>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -4,6 +4,7 @@
 #include "engine/scene/asset_catalog.h"
 #include "engine/text/localization.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/offers/shop_popup_panel_controls.h"
 #include "game/screens/popups/popup_controls.h"
 #include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
@@ -113,6 +114,21 @@ void PopupManager::Exit(std::string_view key) {
 void PopupManager::ExitNoVuzedPointPopup() { Exit(NoVuzedPointKey); }
 
 void PopupManager::ExitNotAvailablePopup() { Exit(NotAvailableKey); }
+
+void PopupManager::ShowHintSkipShopPopupPanel(const std::string& claimText, std::function<void(bool)> callback) {
+  if (hintSkipshopPopupAssetRef.name.empty()) return;
+  Vibration::Vibrate(VibrationTypes::ImpactLight);
+  // Not kept by key: each request gets a popup of its own.
+  The<AssetCatalog>().Instantiate(hintSkipshopPopupAssetRef.name).Then([claimText, callback](const auto& loaded) {
+    if (!loaded.Succeeded()) return;
+    auto* offer = loaded.Get()->template Find<ShopPopupPanelControls>();
+    if (!offer) return;
+    offer->SetRewardedOrigin(claimText);
+    offer->SetClaimButtonText(The<Localization>().Translate(claimText, claimText));
+    offer->rewardCallback = callback;
+    offer->HideBanner(true);
+  });
+}
 
 void PopupManager::ShowLevelLoadingAnim() {
   if (spinnerAsset.name.empty() || levelLoadingAnimObject) return;

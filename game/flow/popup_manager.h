@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -36,6 +37,10 @@ class PopupManager : public SceneSingleton<PopupManager> {
   // Close those two, and open the popup gate.
   void ExitNoVuzedPointPopup();
   void ExitNotAvailablePopup();
+
+  // The offer of a rewarded ad for brain points, for a hint, a skip or the level screen's button, named by the claim's
+  // text key. The callback hears whether the reward was earned; it is not called when no ad could be offered.
+  void ShowHintSkipShopPopupPanel(const std::string& claimText, std::function<void(bool)> callback);
 
   void ShowLevelLoadingAnim();
   void DestroyLevelLoadingAnim();
