@@ -5,11 +5,14 @@
 #include "engine/core/log.h"
 #include "engine/scene/asset_catalog.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "game/ads/ad_manager.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/navigation/ui_manager.h"
 #include "game/screens/navigation/ui_names.h"
+#include "game/screens/panel/win_panel_controls.h"
+#include "game/screens/panel/win_panel_state.h"
 #include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/app_manager.h"
@@ -93,6 +96,7 @@ void GameManager::Describe(Type<GameManager>& type) {
       .Field("failureAssetRef", &GameManager::failureAssetRef)
       .Field("successAssetRef", &GameManager::successAssetRef)
       .Field("lookHintFirstAssetRef", &GameManager::lookHintFirstAssetRef)
+      .Field("levelUpPanelAssetRefs", &GameManager::levelUpPanelAssetRefs)
       .Handler("ShowHint", &GameManager::ShowHint)
       .Handler("SkipToNextLevel", &GameManager::SkipToNextLevel)
       .Handler("SetHintAndSkipValues", &GameManager::SetHintAndSkipValues)
@@ -529,7 +533,43 @@ void GameManager::OnLevelUpAction() {
     OrteliaGames::HalvaneModule::Halvane::Interstitial().FailedToShow.Unsubscribe(
         this, &GameManager::ContinueAfterInterstitial);
   }
-  levelUpShown = true;
+  StartTask(C_ShowLevelUp(), "level");
+}
+
+Task GameManager::C_ShowLevelUp() {
+  UserProfile& user = User();
+  WinPanelStateControl states;
+  states.UpdateState(user.LevelIndex - 1);
+  if (levelUpPanelAssetRefs.empty()) co_return;
+  // Which look the cosmetic gifts choose comes with them; until then the first.
+  const TemplateRef& panel = levelUpPanelAssetRefs.front();
+  const Future<Handle<SceneObject>> loaded = The<AssetCatalog>().Instantiate(panel.name);
+  co_await loaded.Done();
+  if (!loaded.Succeeded() || !loaded.Get()) {
+    // The player must not be left on a solved level with nowhere to go.
+    LogError("{0} not found", panel.name);
+    DefaultLevelEndRoutine();
+    co_return;
+  }
+  AudioManager::Instance()->StopSFX(false);
+  SetState(GameState::LevelUp);
+  if (The<Scenes>().ActiveName() == LevelDesignerScene) co_return;
+  levelUpGO = loaded.Get();
+  levelUpGO->SetAsLastSibling();
+  if (WinPanelControls* controls = levelUpGO->Find<WinPanelControls>()) {
+    controls->SetLevelUpText(
+        The<Localization>().Translate(std::string(AppConstants::GameDataComplement) + std::to_string(ActiveLevel.LQ)));
+    controls->latestLevel = user.OpenedLevel == user.LevelIndex;
+    controls->ArrangeUIAccordingToWinPanelState(user.LevelIndex - 1);
+    controls->EnableButtons();
+    controls->SetVuzedPointText(
+        OrteliaGames::DuskelModule::Duskel::GetOwnedQuantity(OrteliaGames::DuskelModule::DuskelItemIds::Brainpoint));
+    if (PlayerDataManager::Get<bool>(Format("level_{0:000}_rate", user.LevelIndex - 1), false)) {
+      controls->ShowRateButtons(false);
+    }
+  }
+  AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxLevelUp));
+  UpdateUserProfile();
 }
 
 void GameManager::NextLevel() {

@@ -158,6 +158,8 @@ class GameManager : public SceneSingleton<GameManager> {
   TemplateRef failureAssetRef;
   TemplateRef successAssetRef;
   TemplateRef lookHintFirstAssetRef;
+  // The level-complete panels, one for each look that the cosmetic gifts may choose.
+  std::vector<TemplateRef> levelUpPanelAssetRefs;
   int hintPrice = AppConstants::GameDataShowHintAmount;
   int skipPrice = AppConstants::GameDataSkipLevelAmount;
 
@@ -179,6 +181,7 @@ class GameManager : public SceneSingleton<GameManager> {
   Task C_GameStart();
   Task C_SuccessActions();
   Task C_OpenLevelPopup();
+  Task C_ShowLevelUp();
   void OnLevelUpAction();
   void ContinueAfterInterstitial() { OnLevelUpAction(); }
   void ContinueAfterClose(bool) { OnLevelUpAction(); }
@@ -231,8 +234,7 @@ class GameManager : public SceneSingleton<GameManager> {
   std::vector<Subscription> maxRevenueSubscriptions;
   // This play of the level has shown its hint: it is free again until the next level starts.
   bool hintRevealed = false;
-  // The end of a level has reached its panel: what comes after the interstitial, if any.
-  bool levelUpShown = false;
+  Handle<SceneObject> levelUpGO;
   int _levelCountWithoutNetwork = 0;
 };
 

@@ -67,6 +67,15 @@ TEST_F(GameplayScreenTest, AHintCostsItsPriceOnceAndIsFreeAgainAfter) {
   EXPECT_EQ(GameManager::Instance()->State(), GameState::Playing);
 }
 
+TEST_F(GameplayScreenTest, AWonLevelEndsOnTheLevelCompletePanelAndNextLeavesIt) {
+  PlayLevel(1);
+  GameManager::Instance()->Success();
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::LevelUp; }, 6));
+  Play("until Next\ntap Next");
+  EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::Map; }, 5));
+  EXPECT_EQ(GameManager::User().LevelIndex, 2);
+}
+
 TEST_F(GameplayScreenTest, TooFewPointsShowThePopupAndChargeNothing) {
   PlayLevel(1);
   Duskel::AddItem("it-brainpoint", 49 - BrainPoints());
