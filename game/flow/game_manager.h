@@ -81,6 +81,9 @@ class GameManager : public SceneSingleton<GameManager> {
   void SkipToNextLevel();
   void ShowHintAfterRVPopup();
   void LookHintFirst();
+  // The offer popups for a player short of brain points.
+  void CallHintPanel();
+  void CallSkipPanel();
   void SetHintAndSkipValues();
   // Brings the player's brain points up to the offer's amount, or adds it when they have that many.
   void AddFullFillRewardedAmount();

@@ -10,6 +10,7 @@
 #include "game/startup/audio/audio_manager.h"
 #include "game/startup/catalog/asset_catalog_extensions.h"
 #include "game/startup/init.h"
+#include "game/startup/settings.h"
 #include "sdk/analytics/firebase_analytics_service.h"
 #include "sdk/analytics/kestrune.h"
 #include "sdk/services/inventory/duskel.h"
@@ -24,6 +25,9 @@ using OrteliaGames::GameUtilities::PlayerDataManager;
 
 constexpr std::string_view kShowHintFlag = "ShowHint";
 constexpr double kLookHintFirstShown = 3;
+// The offer to make up the brain points comes this long after the popup that says they are short.
+constexpr double kOfferDelay = 2;
+constexpr double kHintAfterReward = 0.2;
 
 enum HintButtonMode { kPay = 0, kRewarded = 1 };
 
@@ -75,6 +79,7 @@ void GameManager::ShowHint() {
   if (mode == kPay) {
     if (!Pay(DuskelItemIds::Hint, hintPrice)) {
       PopupManager::Instance()->ShowNoVuzedPointPopup(std::string(PopupManager::NoVuzedPointKey));
+      After(kOfferDelay, [this] { CallHintPanel(); });
       return;
     }
     RevealHint();
@@ -154,6 +159,34 @@ void GameManager::RecordSkip() {
   }
   if (user.LevelIndex < AppConstants::GameDataLastLevel) ++user.LevelIndex;
   UpdateUserProfile();
+}
+
+void GameManager::CallHintPanel() {
+  Settings::SetIsPopupActive(true);
+  const Handle<GameManager> self = this;
+  PopupManager::Instance()->ShowHintSkipShopPopupPanel(
+      std::string(AppConstants::GetMoreCoinFromHint), [self](bool got) {
+        Settings::SetIsPopupActive(false);
+        if (!self || !got) return;
+        SendToFirebase(AppConstants::FIRPopupShopHint, self->GetProfileSnapShot());
+        self->AddFullFillRewardedAmount();
+        self->After(kHintAfterReward, [self] {
+          if (self) self->ShowHint();
+        });
+      });
+}
+
+void GameManager::CallSkipPanel() {
+  Settings::SetIsPopupActive(true);
+  const Handle<GameManager> self = this;
+  PopupManager::Instance()->ShowHintSkipShopPopupPanel(
+      std::string(AppConstants::GetMoreCoinFromSkip), [self](bool got) {
+        Settings::SetIsPopupActive(false);
+        if (!self || !got) return;
+        SendToFirebase(AppConstants::FIRPopupShopSkip, self->GetProfileSnapShot());
+        self->AddFullFillRewardedAmount();
+        self->SkipToNextLevel();
+      });
 }
 
 void GameManager::AddFullFillRewardedAmount() {

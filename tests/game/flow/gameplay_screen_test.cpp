@@ -3,6 +3,7 @@
 #include "game/startup/app_manager.h"
 #include "game/startup/profile/profile_data_store.h"
 #include "game/startup/profile/profile_manager.h"
+#include "game/startup/settings.h"
 #include "sdk/services/inventory/duskel.h"
 #include "sdk/services/player/player_data.h"
 #include "tests/support/game_flow.h"
@@ -82,6 +83,8 @@ TEST_F(GameplayScreenTest, TooFewPointsShowThePopupAndChargeNothing) {
   Play("tap Hint\nuntil Close");
   EXPECT_EQ(BrainPoints(), 49);
   EXPECT_TRUE(GameManager::Instance()->IsPopupActive());
+  Play("wait 1.5\nexpect hidden Watch\nwait 0.7\nuntil Watch");
+  EXPECT_TRUE(Settings::IsPopupActive()) << "the offer holds the gate while it is open";
 }
 
 TEST_F(GameplayScreenTest, ASkipBeforeTheHintOnlyPointsAtTheHint) {
