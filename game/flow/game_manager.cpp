@@ -296,14 +296,18 @@ void GameManager::SetActiveLevel(int levelNo) {
     ActiveLevel = {levelNo, GetQuestionNoFromPool(levelNo)};
     currentQuestion = FindQuestion(ActiveLevel.LQ).value_or(Question{});
     User().LevelIndex = levelNo;
-    _isLevelLoaded = false;
-    ReleaseLevel();
-    UpdateUIText();
-    StartTask(C_LoadLevel(++loadNumber));
+    PrepareLevelAsset();
     UpdateUserProfile();
   } catch (const std::exception& error) {
     ReportCaught("SetActiveLevel", error);
   }
+}
+
+void GameManager::PrepareLevelAsset() {
+  _isLevelLoaded = false;
+  ReleaseLevel();
+  UpdateUIText();
+  StartTask(C_LoadLevel(++loadNumber));
 }
 
 void GameManager::UpdateUserProfile() {

@@ -66,6 +66,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void GetLevel();
   // The question of a level; past the last level, the first of the pool.
   int GetQuestionNoFromPool(int levelNo);
+  // Gives back the level before and starts loading the active one, from the working pool or else the packaged one.
+  void PrepareLevelAsset();
   // The catalog address of a question's level.
   std::string DecideAssetType(int questionNo);
   // Shows the active level's number.

@@ -116,10 +116,7 @@ void GameManager::SRPlayLevel(int questionNo) {
     ActiveLevel = {questionNo, questionNo};
     currentQuestion = FindQuestion(questionNo).value_or(Question{.No = questionNo});
     User().LevelIndex = questionNo;
-    _isLevelLoaded = false;
-    ReleaseLevel();
-    UpdateUIText();
-    StartTask(C_LoadLevel(++loadNumber));
+    PrepareLevelAsset();
     UpdateUserProfile();
   } catch (const std::exception& error) {
     ReportCaught("SRPlayLevel", error);
