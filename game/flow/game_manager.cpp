@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "game/ads/ad_manager.h"
+#include "game/analytics/game_events.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/navigation/ui_manager.h"
@@ -61,14 +62,6 @@ std::string Owned(std::string_view item) { return std::to_string(Duskel::GetOwne
 
 // The player-data flag that a once-only report of a level number sets.
 std::string ReportFlag(std::string_view event, int levelNo) { return Format("{0}{1:000}", event, levelNo); }
-
-void SendToFirebase(const std::string& event, const EventParameters& parameters) {
-  if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>()) firebase->SendCustom(event, parameters);
-}
-
-void SendToAdjust(const std::string& event) {
-  if (auto* adjust = Kestrune::Service<IAdjustAnalyticsService>()) adjust->SendCustom(event);
-}
 
 void SetActive(const Handle<SceneObject>& object, bool active) {
   if (object) object->SetActive(active);

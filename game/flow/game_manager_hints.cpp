@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/scene/asset_catalog.h"
 #include "game/ads/ad_manager.h"
+#include "game/analytics/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/vibration/vibration.h"
@@ -32,12 +33,6 @@ constexpr double kHintAfterReward = 0.2;
 enum HintButtonMode { kPay = 0, kRewarded = 1 };
 
 std::string LevelFlag(std::string_view prefix, int levelNo) { return Format("{0}{1:000}", prefix, levelNo); }
-
-void SendToFirebase(std::string_view event, const EventParameters& parameters) {
-  using namespace OrteliaGames::KestruneModule;
-  if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>())
-    firebase->SendCustom(std::string(event), parameters);
-}
 
 int HintButtonType() {
   const Handle<AppConfig>& config = Init::Instance()->Config;

@@ -10,6 +10,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/analytics/analytics_manager.h"
 #include "game/analytics/cpm_event_controller.h"
+#include "game/analytics/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/init.h"
 #include "sdk/analytics/adjust_analytics_service.h"
@@ -54,10 +55,6 @@ float CountryThresholdOf(std::string code) {
     if (std::ranges::count(row.countries, code) > 0) return row.dollars;
   }
   return kOtherCountries;
-}
-
-void SendToFirebase(const std::string& event, const EventParameters& parameters = {}) {
-  if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>()) firebase->SendCustom(event, parameters);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "game/ads/ad_manager.h"
+#include "game/analytics/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/vibration/vibration.h"
@@ -26,12 +27,6 @@ using OrteliaGames::HalvaneModule::Halvane;
 constexpr int kReloadEvery = 3;
 constexpr double kSideButtonGrantDelay = 0.2;
 constexpr std::string_view kSideButton = "SideButton";
-
-void SendToFirebase(std::string_view event, const EventParameters& parameters = {}) {
-  using namespace OrteliaGames::KestruneModule;
-  if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>())
-    firebase->SendCustom(std::string(event), parameters);
-}
 
 // Misses while a rewarded video was loading and showing, over the whole run.
 struct RewardedMisses {

@@ -1,6 +1,7 @@
 #include "game/screens/offers/shop_popup_panel_controls.h"
 
 #include "game/ads/ad_manager.h"
+#include "game/analytics/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/app_manager.h"
@@ -43,17 +44,7 @@ OriginNames NamesOf(ShopPopupPanelControls::PopupOrigin origin) {
           "rw_brainpoint", AppConstants::ShopPopupGamePlayRW};
 }
 
-void SendToFirebase(std::string_view event) {
-  using namespace OrteliaGames::KestruneModule;
-  if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>()) {
-    firebase->SendCustom(std::string(event), GameManager::Instance()->GetProfileSnapShot());
-  }
-}
-
-void SendToAdjust(std::string_view event) {
-  using namespace OrteliaGames::KestruneModule;
-  if (auto* adjust = Kestrune::Service<IAdjustAnalyticsService>()) adjust->SendCustom(std::string(event));
-}
+void SendWithSnapShot(std::string_view event) { SendToFirebase(event, GameManager::Instance()->GetProfileSnapShot()); }
 
 bool OwnsTicket() { return Duskel::GetOwnedQuantity(DuskelItemIds::Ticket) > 0; }
 
@@ -138,26 +129,26 @@ void ShopPopupPanelControls::WatchRewarded() {
   const OriginNames names = NamesOf(popupOrigin);
   shownEventKey = names.shown;
   sendEvent = true;
-  SendToFirebase(names.click);
+  SendWithSnapShot(names.click);
   // One answer for each request, however the ad reports.
   hasClosed = true;
   const Handle<ShopPopupPanelControls> self = this;
   const auto succeeded = [self, names] {
     if (!self) return;
     GameManager::Instance()->ExitNoVuzedPoint();
-    SendToFirebase(AppConstants::FIRRewardedShow);
-    SendToFirebase(AppConstants::FIRRewardedComplete);
-    SendToFirebase(names.complete);
+    SendWithSnapShot(AppConstants::FIRRewardedShow);
+    SendWithSnapShot(AppConstants::FIRRewardedComplete);
+    SendWithSnapShot(names.complete);
     SendToAdjust(names.attribution);
-    SendToFirebase(names.shown);
+    SendWithSnapShot(names.shown);
     Helpers::CallbackWithValue<bool>(self->rewardCallback, true);
     self->Close();
   };
   const auto failed = [self] {
     if (!self) return;
     self->sendEvent = false;
-    SendToFirebase(AppConstants::FIRRewardedShow);
-    SendToFirebase(AppConstants::FIRRewardedFailed);
+    SendWithSnapShot(AppConstants::FIRRewardedShow);
+    SendWithSnapShot(AppConstants::FIRRewardedFailed);
     Helpers::CallbackWithValue<bool>(self->rewardCallback, false);
     self->Close();
     GameManager::Instance()->ExitNoVuzedPoint();

@@ -11,6 +11,7 @@
 #include "engine/motion/transition.h"
 #include "engine/text/localization.h"
 #include "game/ads/ad_manager.h"
+#include "game/analytics/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/navigation/ui_manager.h"
@@ -56,12 +57,7 @@ constexpr std::string_view kSolvedKey = "LevelSolved";
 constexpr std::string_view kCollectingSound = "vuzed_point_collecting";
 constexpr std::string_view kAmountSound = "vuzed_point";
 
-void SendToFirebase(std::string_view event) {
-  using namespace OrteliaGames::KestruneModule;
-  if (auto* firebase = Kestrune::Service<IFirebaseAnalyticsService>()) {
-    firebase->SendCustom(std::string(event), GameManager::Instance()->GetProfileSnapShot());
-  }
-}
+void SendWithSnapShot(std::string_view event) { SendToFirebase(event, GameManager::Instance()->GetProfileSnapShot()); }
 
 void Trigger(const Handle<Animator>& animator, std::string_view trigger) {
   if (animator) animator->SetTrigger(std::string(trigger));
@@ -314,8 +310,8 @@ void WinPanelControls::WatchRewardedAds() {
     if (!self || std::exchange(*answered, true)) return;
     self->awaitingRewardedShow = false;
     self->SetFreeWpClaimStatus();
-    SendToFirebase(AppConstants::FIRRewardedShow);
-    SendToFirebase(AppConstants::FIRRewardedFailed);
+    SendWithSnapShot(AppConstants::FIRRewardedShow);
+    SendWithSnapShot(AppConstants::FIRRewardedFailed);
   };
   awaitingRewardedShow = true;
   AdManager::Instance()->ShowRewardedVideo(std::string(kRewardedFrom), succeeded, failed, tag);
