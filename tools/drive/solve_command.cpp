@@ -2,6 +2,7 @@
 #include "engine/scene/documents.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/panel/win_panel_controls.h"
 #include "game/startup/init.h"
 #include "game/startup/questions/level_order.h"
 #include "tools/drive/commands.h"
@@ -32,22 +33,24 @@ std::vector<int> Questions(const Arguments& arguments) {
     if (!number) throw Error("\"{0}\" is no question number", argument);
     questions.push_back(*number);
   }
-  if (questions.empty()) {
-    if (const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>()) questions = order->questions;
-  }
   return questions;
 }
 
-// Plays one level: waiting does not win it, its wrong moves do not, and then its solution does.
-void Solve(DrivenGame& game, int question) {
+// Plays one level: waiting does not win it, its wrong moves do not, and then its solution does. Says which script
+// the level has.
+std::string Solve(DrivenGame& game, int question) {
   const Node* level = The<Documents>().Find("levels/" + std::to_string(question));
   if (!level) throw Error("there is no content/levels/{0}.yaml", question);
   GameManager& manager = *GameManager::Instance();
+  // The panel of the level before goes, as it does when a player moves on.
+  if (WinPanelControls* panel = The<World>().Find<WinPanelControls>()) panel->Owner().Destroy();
   manager.SRPlayLevel(question);
   if (!game.driver.WaitUntil([&] { return manager.State() == GameState::Playing; }, kLoadPatience)) {
     throw Error("question {0} did not start", question);
   }
   game.driver.Wait(1);
+  BaseCellManager* script = The<World>().Find<BaseCellManager>();
+  const std::string scriptName = script ? std::string(Reflect(*script).type->name) : "";
   const std::string name = std::to_string(question);
   game.driver.Run(Format("shot {0}-start.png", name));
   game.driver.Wait(kIdleSeconds);
@@ -59,13 +62,18 @@ void Solve(DrivenGame& game, int question) {
   if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("question {0} is not won by its solution", question);
   game.driver.Wait(1);
   game.driver.Run(Format("shot {0}-end.png", name));
+  return scriptName;
 }
 
 }  // namespace
 
 void Solve(DrivenGame& game, const Arguments& arguments) {
-  const std::vector<int> questions = Questions(arguments);
+  std::vector<int> questions = Questions(arguments);
   game.Start();
+  // With none named, every level in the order the player meets them.
+  if (questions.empty()) {
+    if (const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>()) questions = order->questions;
+  }
   // A first launch asks for consent once.
   if (game.driver.WaitUntil([] { return The<World>().FindByName("Ok") != nullptr; }, 5))
     game.driver.RunScript("until Ok\ntap Ok", "consent");
@@ -82,10 +90,7 @@ void Solve(DrivenGame& game, const Arguments& arguments) {
     Node line = Node::Map();
     line.Set("question", Node::Plain(std::to_string(question)));
     try {
-      Solve(game, question);
-      const BaseCellManager* script = The<World>().Find<BaseCellManager>();
-      line.Set("script",
-               Node::Text(script ? std::string(Reflect(const_cast<BaseCellManager&>(*script)).type->name) : ""));
+      line.Set("script", Node::Text(Solve(game, question)));
       line.Set("ok", Node::Plain("true"));
     } catch (const std::exception& error) {
       failed = true;

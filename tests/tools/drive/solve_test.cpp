@@ -22,5 +22,13 @@ TEST(SolveCommand, ProvesALevelByItsFileAndFailsOneWithoutAProof) {
               HasSubstr(R"("question":9001,"ok":false,"error":"question 9001 is not won by its solution")"));
 }
 
+// Every level that the game ships, in its order, is won by its file's solution and by nothing less.
+TEST(SolveCommand, EveryLevelOfTheGameIsProved) {
+  const TemporaryFolder shots;
+  const CommandResult solved = RunProgram(Format("quorbit-drive solve --shots '{0}'", shots.Path().string()));
+  EXPECT_EQ(solved.exitCode, 0) << solved.output;
+  EXPECT_THAT(solved.output, HasSubstr(R"({"question":1,"script":"BaseCellManager","ok":true})"));
+}
+
 }  // namespace
 }  // namespace quorbit
