@@ -14,6 +14,7 @@
 #include "game/flow/cells/motion_listeners.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/levels/input_cell_managers.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
@@ -87,7 +88,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   // Analytics.
   types.Add<AnalyticsManager>();
   // Level scripts, and the listeners, inputs and animations that level assets wire to them.
-  types.Add<BaseCellManager, ProofCellManager, GameplayController>();
+  types.Add<BaseCellManager, ProofCellManager, NumberInputCellManager, ShakeInputCellManager, GameplayController>();
   types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
   types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();
   types.Add<SingleInput, TextInput, DragBackDefaultPosition, CircularDrag, DiagonalDrag>();

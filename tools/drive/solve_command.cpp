@@ -15,7 +15,12 @@ constexpr double kLoadPatience = 10;
 constexpr double kIdleSeconds = 3;
 constexpr double kWinPatience = 15;
 
-bool Solved() { return GameManager::IsCreated() && GameManager::Instance()->State() == GameState::Success; }
+// Won, and perhaps already past the success effect to the level-complete panel.
+bool Solved() {
+  if (!GameManager::IsCreated()) return false;
+  const GameState state = GameManager::Instance()->State();
+  return state == GameState::Success || state == GameState::LevelUp;
+}
 
 // A proof of the level file, one step a line.
 std::string Steps(const Node& level, std::string_view which) {
