@@ -65,6 +65,13 @@ std::string Solve(DrivenGame& game, int question) {
   if (Solved()) throw Error("question {0} is won by its wrong moves", question);
   game.driver.RunScript(Steps(*level, "solution"), name + " solution");
   if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("question {0} is not won by its solution", question);
+  // The win plays out to the level-complete panel before the next level may start, through the ad that may come
+  // first, which is closed as a player would once it lets them.
+  const auto movedOn = [&] { return manager.State() != GameState::Success; };
+  const auto advert = [] { return The<World>().FindByName("CloseAd") != nullptr; };
+  game.driver.WaitUntil([&] { return movedOn() || advert(); }, kWinPatience);
+  if (!movedOn() && advert()) game.driver.RunScript("until CloseAd\ntap CloseAd", name + " ad");
+  game.driver.WaitUntil(movedOn, kWinPatience);
   game.driver.Wait(1);
   game.driver.Run(Format("shot {0}-end.png", name));
   return scriptName;
