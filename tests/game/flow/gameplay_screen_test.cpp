@@ -68,13 +68,16 @@ TEST_F(GameplayScreenTest, AHintCostsItsPriceOnceAndIsFreeAgainAfter) {
   EXPECT_EQ(GameManager::Instance()->State(), GameState::Playing);
 }
 
-TEST_F(GameplayScreenTest, AWonLevelEndsOnTheLevelCompletePanelAndNextLeavesIt) {
+// The shipped settings play on without the map: Next starts the following level.
+TEST_F(GameplayScreenTest, AWonLevelEndsOnTheLevelCompletePanelAndNextPlaysOn) {
   PlayLevel(1);
   GameManager::Instance()->Success();
   ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::LevelUp; }, 6));
   Play("until Next\ntap Next");
-  EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::Map; }, 5));
+  EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::Playing; }, 5));
   EXPECT_EQ(GameManager::User().LevelIndex, 2);
+  Play("wait 1\nexpect text LevelNumber 2\nexpect hidden Next");
+  EXPECT_TRUE(The<World>().FindByName("9002"));
 }
 
 TEST_F(GameplayScreenTest, TooFewPointsShowThePopupAndChargeNothing) {
