@@ -14,5 +14,6 @@ void Play(DrivenGame& game, const Arguments& arguments);
 void Bench(DrivenGame& game, const Arguments& arguments);
 void Dump(DrivenGame& game, const Arguments& arguments);
 void Solve(DrivenGame& game, const Arguments& arguments);
+void Campaign(DrivenGame& game, const Arguments& arguments);
 
 }  // namespace quorbit::commands

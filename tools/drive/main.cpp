@@ -18,6 +18,8 @@ constexpr Command kCommands[] = {
     {"dump", "Deciphers a store: its file, or the text of its preferences entry", "FILE", commands::Dump},
     {"solve", "Proves levels by their files: waiting and the wrong moves do not win, the solution does", "QUESTION",
      commands::Solve},
+    {"campaign", "Plays as a player, new or on from the saved profile, to the level named by --to, or the last", "--to",
+     commands::Campaign},
 };
 
 void AddOptions(CLI::App& parser, DriveOptions& options) {
@@ -39,7 +41,16 @@ int Run(int argc, char** argv) {
   parser.require_subcommand(1);
   for (const Command& command : kCommands) {
     CLI::App& subcommand = *parser.add_subcommand(command.name, command.summary);
-    subcommand.add_option(command.arguments, arguments);
+    // An argument that looks like an option is one: `campaign --to 10`.
+    if (std::string_view(command.arguments).starts_with("--")) {
+      subcommand
+          .add_option_function<std::string>(
+              command.arguments, [&arguments](const std::string& value) { arguments.push_back(value); },
+              "The last level")
+          ->type_name("N");
+    } else {
+      subcommand.add_option(command.arguments, arguments);
+    }
     AddOptions(subcommand, options);
   }
   try {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tools/drive/driven_game.h"
+
+// What the commands that play the game as a player share: getting past the first launch, reading a level's proof
+// from its file, and getting from a win to the level-complete panel.
+namespace quorbit::commands {
+
+inline constexpr double kWinPatience = 15;
+
+// Starts the game and answers what a first launch asks: consent, then notifications. Throws when the game does not
+// get past its boot.
+void StartAsPlayer(DrivenGame& game);
+
+// The steps of a level's `wrong` or `solution` list, one a line; none when its file has no such list. Throws when
+// the question has no level file.
+std::string LevelSteps(int question, std::string_view which);
+
+// Won, and perhaps already past the success effect to the level-complete panel.
+bool Solved();
+
+// From a win to the level-complete panel, through the ad that may come first, which is closed as a player would once
+// it lets them. `name` says where a failing step was.
+void PlayOutTheWin(DrivenGame& game, const std::string& name);
+
+}  // namespace quorbit::commands
