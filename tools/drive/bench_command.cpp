@@ -8,13 +8,16 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_bench.h"
+#include "game/flow/game_manager.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/profile/user_profile.h"
+#include "game/startup/questions/level_order.h"
 #include "sdk/framework/storage/encryptor.h"
 #include "sdk/framework/storage/storix.h"
 #include "sdk/framework/storage/storix_utils.h"
 #include "sdk/services/inventory/duskel.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/game_steps.h"
 
 namespace quorbit::commands {
 namespace {
@@ -98,8 +101,41 @@ void Save(DrivenGame& game, Node& line) {
   line.Set("bytes", Figure(static_cast<double>(bytes)));
 }
 
+// Each level, the first time the process shows it: from the request to its first picture, drawn. The slowest counts.
+void LevelLoad(DrivenGame& game, Node& line) {
+  constexpr int kFrameLimit = 600;
+  StartAsPlayer(game);
+  OpenWindowIfAsked();
+  // A window draws every frame: what is on the screen before the first request has been drawn once already.
+  The<Renderer>().Capture();
+  const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>();
+  if (!order || order->questions.empty()) throw Error("the game has no levels");
+  GameManager& manager = *GameManager::Instance();
+  double slowest = 0;
+  int slowestQuestion = 0;
+  for (const int question : order->questions) {
+    const auto start = std::chrono::steady_clock::now();
+    manager.SRPlayLevel(question);
+    int frames = 0;
+    while (manager.State() != GameState::Playing || !The<World>().FindByName(std::to_string(question))) {
+      if (++frames > kFrameLimit) throw Error("question {0} did not start", question);
+      game.driver.Step();
+    }
+    game.driver.Step();
+    The<Renderer>().Capture();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    if (spent.count() > slowest) {
+      slowest = spent.count();
+      slowestQuestion = question;
+    }
+  }
+  line.Set("value", Figure(slowest));
+  line.Set("question", Node::Plain(std::to_string(slowestQuestion)));
+}
+
 constexpr Benchmark kBenchmarks[] = {
     {"first_frame_ms", FirstFrame},
+    {"level_load_ms", LevelLoad},
     {"save_ms", Save},
     {"sprites_frame_ms", SpritesFrame},
 };
