@@ -15,6 +15,7 @@
 #include "game/startup/scene_singletons.h"
 #include "platform/event_parameters.h"
 #include "platform/max_sdk.h"
+#include "sdk/ads/ad_records.h"
 
 namespace quorbit {
 
@@ -109,9 +110,18 @@ class GameManager : public SceneSingleton<GameManager> {
 
   // Paid impressions: the revenue pipeline, the country threshold and the cumulative-revenue events.
   void SendRevenueFromMaxCallBacks(const std::string& adUnitId, const MaxAdInfo& adInfo);
+  using AdDTO = OrteliaGames::HalvaneModule::AdDTO;
+  using AdRevenueDTO = OrteliaGames::HalvaneModule::AdRevenueDTO;
+  void SendTroasDataToFirebase(const AdDTO& ad, const AdRevenueDTO& revenue);
   void OnCpmCumulativeThresholdPassed(float threshold, double finalCumulativeRevenue);
   void SendCPMWithTresholdEvent();
+  static void AdjustCumulativeRevenueEvent(const std::string& token, double revenueUsd);
+  // With fake eCPM on, an impression below every interstitial eCPM threshold still reports the highest one that a
+  // thousand of its kind would reach.
   void SetFakeEcpm(bool active) { isFakeEcpmActive = active; }
+  static void SendFakeEcpmToKestrune(const AdDTO& ad, const AdRevenueDTO& revenue);
+  static void SendEcpmEventsToAdjust(const AdDTO& ad, const AdRevenueDTO& revenue, const std::string& eventName);
+  static void SendEcpmEventsToFirebase(const AdDTO& ad, const AdRevenueDTO& revenue, const std::string& eventName);
 
   // The player's state, as most analytics events carry it.
   EventParameters& GetProfileSnapShot();

@@ -13,6 +13,7 @@
 #include "game/analytics/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/init.h"
+#include "sdk/ads/halvane.h"
 #include "sdk/analytics/adjust_analytics_service.h"
 #include "sdk/analytics/firebase_analytics_service.h"
 #include "sdk/analytics/kestrune.h"
@@ -22,11 +23,12 @@ namespace quorbit {
 namespace {
 
 namespace og = OrteliaGames;
-using og::HalvaneModule::AdDTO;
-using og::HalvaneModule::AdRevenueDTO;
+using og::HalvaneModule::Halvane;
+using og::HalvaneModule::HalvaneConfig;
 using og::KestruneModule::IAdjustAnalyticsService;
 using og::KestruneModule::IFirebaseAnalyticsService;
 using og::KestruneModule::Kestrune;
+using og::KestruneModule::KestruneUtility;
 
 constexpr std::string_view kBanner = "BANNER";
 constexpr std::string_view kCurrency = "USD";
@@ -100,22 +102,72 @@ void GameManager::SendRevenueFromMaxCallBacks(const std::string& adUnitId, const
   ad.MediationSource = "applovin";
   AdRevenueDTO revenue;
   revenue.SetRevenue(adInfo.Revenue);
+  SendTroasDataToFirebase(ad, revenue);
+}
 
+void GameManager::SendTroasDataToFirebase(const AdDTO& ad, const AdRevenueDTO& revenue) {
   AnalyticsManager::Instance()->SendRevenueDataToFirebase(ad, revenue);
   LogInfo("REVENUEEVENTTEST: ADTYPE: {0} , revenue: {1} , prev: {2}", ad.Format, revenue.Revenue(),
           The<Preferences>().GetFloat(EventConstants::PlayerPrefsCPMCumulative, 0));
   CpmEventController::ProcessCumulativeRevenue(revenue.Revenue(), EventConstants::CumulativeRevenueThresholds);
   SendCPMWithTresholdEvent();
   if (ad.Format == kBanner) return;
-  if (cpmWithTresholdPassed) {
-    if (auto* adjust = Kestrune::Service<IAdjustAnalyticsService>()) {
-      adjust->SendECPMEvent(std::string(kCumulativeRevenueEvent), revenue.Revenue(), std::string(kCurrency));
-    }
-  }
+  if (cpmWithTresholdPassed) AdjustCumulativeRevenueEvent(std::string(kCumulativeRevenueEvent), revenue.Revenue());
   SendToFirebase("ApplovinMAXLoadTime", EventParameters{{"ApplovinMax_load_time", ad.LoadingDuration()}});
   const EventParameters paid{{"currency", std::string(kCurrency)}, {"value", revenue.Revenue()}};
   SendToFirebase("AdRevenue_Total", paid);
   if (Init::Instance()->isFemaleAndOlderThan25) SendToFirebase("AdRevenue_Total_Female25Plus", paid);
+  const Handle<HalvaneConfig> config = Halvane::Config();
+  if (isFakeEcpmActive && config && !config->InterstitialEcpmEventThresholds.empty() &&
+      revenue.EcpmInDollar() < *std::ranges::min_element(config->InterstitialEcpmEventThresholds)) {
+    SendFakeEcpmToKestrune(ad, revenue);
+  }
+}
+
+void GameManager::AdjustCumulativeRevenueEvent(const std::string& token, double revenueUsd) {
+  if (auto* adjust = Kestrune::Service<IAdjustAnalyticsService>()) {
+    adjust->SendECPMEvent(token, revenueUsd, std::string(kCurrency));
+  }
+}
+
+void GameManager::SendFakeEcpmToKestrune(const AdDTO& ad, const AdRevenueDTO& revenue) {
+  const Handle<HalvaneConfig> config = Halvane::Config();
+  if (!config || config->InterstitialEcpmEventThresholds.empty()) return;
+  std::vector<int> thresholds = config->InterstitialEcpmEventThresholds;
+  std::ranges::sort(thresholds, std::greater<>());
+  const double ecpm = revenue.EcpmInDollar();
+  LogInfo("Revenue in dollars: {0}", ecpm);
+  for (const int threshold : thresholds) {
+    const bool reached = threshold <= ecpm * 1000;
+    LogInfo("FakeecpmInDollar: {0} < ecpmEventThreshold: {1} = {2}", ecpm, threshold, !reached);
+    if (!reached) {
+      LogInfo("skipping this threshold...");
+      continue;
+    }
+    const std::string name = KestruneUtility::GetECPMEventName(threshold);
+    SendEcpmEventsToAdjust(ad, revenue, name);
+    SendEcpmEventsToFirebase(ad, revenue, name);
+    if (!config->CumulativeEcpmEvents) break;
+  }
+}
+
+void GameManager::SendEcpmEventsToAdjust(const AdDTO& /*ad*/, const AdRevenueDTO& revenue,
+                                         const std::string& eventName) {
+  const Handle<HalvaneConfig> config = Halvane::Config();
+  if (!config || !config->SendEcpmEventsToAdjust) return;
+  if (auto* adjust = Kestrune::Service<IAdjustAnalyticsService>()) {
+    adjust->SendECPMEvent(eventName, static_cast<float>(revenue.Revenue() * 1000), std::string(kCurrency));
+  }
+}
+
+void GameManager::SendEcpmEventsToFirebase(const AdDTO& /*ad*/, const AdRevenueDTO& revenue,
+                                           const std::string& eventName) {
+  const Handle<HalvaneConfig> config = Halvane::Config();
+  if (!config || !config->SendEcpmEventsToFirebase) return;
+  SendToFirebase(eventName, EventParameters{{"currency", std::string(kCurrency)},
+                                            {"value", revenue.Revenue()},
+                                            {"ecpm", std::to_string(static_cast<long long>(revenue.Ecpm()) * 1000)},
+                                            {"ecpm_cumulative", revenue.Revenue() * 1000}});
 }
 
 void GameManager::SendCPMWithTresholdEvent() {

@@ -7,6 +7,7 @@
 #include "game/startup/profile/profile_data_store.h"
 #include "game/startup/profile/profile_manager.h"
 #include "game/startup/settings.h"
+#include "sdk/ads/halvane.h"
 #include "sdk/analytics/kestrune.h"
 #include "sdk/services/inventory/duskel.h"
 #include "sdk/services/player/player_data.h"
@@ -191,6 +192,18 @@ TEST_F(GameManagerTest, PaidImpressionsFeedTheCumulativeRevenueAndItsEvents) {
   EXPECT_EQ(The<Preferences>().GetInt("PlayerPrefsCPMWithTreshold"), 1) << "0.06 passes the 0.05 of other countries";
   game.OnCpmCumulativeThresholdPassed(0.3f, 1);
   EXPECT_THAT(Sent("firebase", "revenue_cumulative_30Cents"), IsEmpty());
+
+  // A $20 eCPM is below every interstitial threshold: with fake eCPM on, it reports each that a thousand reach.
+  using OrteliaGames::KestruneModule::KestruneUtility;
+  ASSERT_TRUE(OrteliaGames::HalvaneModule::Halvane::Config());
+  const std::string highest = KestruneUtility::GetECPMEventName(1000);
+  game.SendRevenueFromMaxCallBacks("inter-unit", {.AdFormat = "INTER", .Revenue = 0.02});
+  EXPECT_THAT(Sent("firebase", highest), IsEmpty()) << "only with fake eCPM on";
+  game.SetFakeEcpm(true);
+  game.SendRevenueFromMaxCallBacks("inter-unit", {.AdFormat = "INTER", .Revenue = 0.02});
+  for (const int threshold : {1000, 500, 100}) {
+    EXPECT_EQ(Sent("firebase", KestruneUtility::GetECPMEventName(threshold)).size(), 1u) << threshold;
+  }
 }
 
 TEST_F(GameManagerTest, ANewPlayerStartsTheFirstLevelOnce) {
