@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/gameplay/hint_side_button.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/profile/profile_data_store.h"
 #include "game/startup/profile/profile_manager.h"
@@ -96,6 +97,17 @@ TEST_F(GameplayScreenTest, ASkipBeforeTheHintOnlyPointsAtTheHint) {
   Play("tap Skip\nuntil Bubble");
   EXPECT_EQ(GameManager::Instance()->State(), GameState::Playing);
   EXPECT_EQ(GameManager::User().LevelIndex, 1);
+}
+
+// The side offer slides in from off screen and out again once its seconds have drained. Without a video ready, a
+// tap on it grants nothing.
+TEST_F(GameplayScreenTest, TheSideOfferSlidesInAndOutAgain) {
+  PlayLevel(1);
+  Play("expect hidden SideOffer/Tab");
+  Named("SideOffer").Get<HintRewardSideButtonControls>().ShowButton();
+  Play("wait 1\nexpect SideOffer/Tab\ntap SideOffer/Tab\nwait 1");
+  EXPECT_EQ(Duskel::GetOwnedQuantity("it-hint"), 0);
+  Play("wait 11\nexpect hidden SideOffer/Tab");
 }
 
 }  // namespace
