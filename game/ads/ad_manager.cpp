@@ -8,6 +8,7 @@
 #include "engine/core/text_utilities.h"
 #include "engine/input/input.h"
 #include "game/analytics/analytics_manager.h"
+#include "game/analytics/cpm_event_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/init.h"
 #include "game/startup/survey/survey_manager.h"
@@ -46,7 +47,6 @@ using OrteliaGames::Toolery::InitializationResult;
 
 constexpr std::string_view kRewardedRequestEvent = "ev_rewarded_gameplay_request";
 constexpr std::string_view kHighEcpmClickEvent = "cpm10_ad_click";
-constexpr std::string_view kCurrency = "USD";
 constexpr std::string_view kNotInitialized = "NotInitialized";
 // Clicks on these networks' ads are reported when they pay this many dollars a thousand, or on a tester's phone.
 constexpr std::array<std::string_view, 2> kClickReportedNetworks = {"facebook", "admob"};
@@ -87,10 +87,11 @@ void ReportClick(const IAd& front) {
   const double value = (revenue ? revenue->Revenue() : 0) * kCentsPerDollar;
   AdjustEvent event{.token = KestruneUtility::GetToken<IAdjustAnalyticsService>(std::string(kHighEcpmClickEvent)),
                     .revenue = value,
-                    .currency = std::string(kCurrency)};
+                    .currency = std::string(EventConstants::Currency)};
   The<IAdjustSdk>().TrackEvent(event);
   if (IFirebaseAnalyticsService* firebase = Firebase()) {
-    firebase->SendCustom(std::string(kHighEcpmClickEvent), {{"currency", std::string(kCurrency)}, {"value", value}});
+    firebase->SendCustom(std::string(kHighEcpmClickEvent),
+                         {{"currency", std::string(EventConstants::Currency)}, {"value", value}});
   }
 }
 

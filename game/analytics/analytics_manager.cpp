@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/text_utilities.h"
+#include "game/analytics/cpm_event_controller.h"
 #include "game/analytics/dimensions.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/app_constants.h"
@@ -30,7 +31,6 @@ using og::KestruneModule::IFirebaseAnalyticsService;
 using Parameter = IFirebaseAnalytics::Parameter;
 using ParameterValue = IFirebaseAnalytics::ParameterValue;
 
-constexpr std::string_view kCurrency = "USD";
 constexpr std::string_view kFeatureTag = "feature_tag";
 constexpr std::string_view kPrivacyClicked = "ev_privacy_clicked";
 constexpr std::string_view kTermsClicked = "ev_terms_clicked";
@@ -164,7 +164,7 @@ void AnalyticsManager::SendRevenueDataToFirebase(const AdDTO& adDTO, const AdRev
     return Halvane::Log().Info("Sending ad revenue events to Firebase is disabled.");
   }
   SendAdImpression(adRevenueDTO.Revenue(), adDTO.Source, adDTO.Id, adDTO.Format, adDTO.MediationSource,
-                   std::string(kCurrency), {{"ad_network_placement", adDTO.NetworkPlacement}});
+                   std::string(EventConstants::Currency), {{"ad_network_placement", adDTO.NetworkPlacement}});
   Halvane::Log().DebugFormat("Sent ad revenue event to Firebase: {0}; {1}; {2}; {3}; {4}", adRevenueDTO.Revenue(),
                              adDTO.Source, adDTO.Id, adDTO.Format, adDTO.MediationSource);
 }
@@ -176,7 +176,7 @@ void AnalyticsManager::SendCustomRevenueDataToFirebase(const std::vector<std::st
                                       {"ad_unit_name", adDTO.Id},
                                       {"ad_format", adDTO.Format},
                                       {"value", adRevenueDTO.Revenue()},
-                                      {"currency", std::string(kCurrency)},
+                                      {"currency", std::string(EventConstants::Currency)},
                                       {"ad_tag", adDTO.Tag},
                                       {"ad_network_placement", adDTO.NetworkPlacement}};
   for (const std::string& eventName : eventList) SendDirect(eventName, parameters);

@@ -18,6 +18,8 @@ struct EventConstants {
   static constexpr std::string_view PlayerPrefsCPMWithTreshold = "PlayerPrefsCPMWithTreshold";
   // The totals, in dollars, that the game reports passing. Every revenue handler passes these, in this order.
   static constexpr std::array<float, 7> CumulativeRevenueThresholds = {0.05f, 0.1f, 0.2f, 0.5f, 1.f, 2.f, 3.f};
+  // Every revenue the game reports is in dollars.
+  static constexpr std::string_view Currency = "USD";
 };
 
 // Keeps the player's total ad revenue since installation, and tells its subscribers each time the total passes one of

@@ -31,7 +31,6 @@ using og::KestruneModule::Kestrune;
 using og::KestruneModule::KestruneUtility;
 
 constexpr std::string_view kBanner = "BANNER";
-constexpr std::string_view kCurrency = "USD";
 // Each impression of a player past the country threshold, to Adjust.
 constexpr std::string_view kCumulativeRevenueEvent = "cumulativeRevenueAfterThreshold";
 
@@ -114,7 +113,7 @@ void GameManager::SendTroasDataToFirebase(const AdDTO& ad, const AdRevenueDTO& r
   if (ad.Format == kBanner) return;
   if (cpmWithTresholdPassed) AdjustCumulativeRevenueEvent(std::string(kCumulativeRevenueEvent), revenue.Revenue());
   SendToFirebase("ApplovinMAXLoadTime", EventParameters{{"ApplovinMax_load_time", ad.LoadingDuration()}});
-  const EventParameters paid{{"currency", std::string(kCurrency)}, {"value", revenue.Revenue()}};
+  const EventParameters paid{{"currency", std::string(EventConstants::Currency)}, {"value", revenue.Revenue()}};
   SendToFirebase("AdRevenue_Total", paid);
   if (Init::Instance()->isFemaleAndOlderThan25) SendToFirebase("AdRevenue_Total_Female25Plus", paid);
   const Handle<HalvaneConfig> config = Halvane::Config();
@@ -126,7 +125,7 @@ void GameManager::SendTroasDataToFirebase(const AdDTO& ad, const AdRevenueDTO& r
 
 void GameManager::AdjustCumulativeRevenueEvent(const std::string& token, double revenueUsd) {
   if (auto* adjust = Kestrune::Service<IAdjustAnalyticsService>()) {
-    adjust->SendECPMEvent(token, revenueUsd, std::string(kCurrency));
+    adjust->SendECPMEvent(token, revenueUsd, std::string(EventConstants::Currency));
   }
 }
 
@@ -156,7 +155,8 @@ void GameManager::SendEcpmEventsToAdjust(const AdDTO& /*ad*/, const AdRevenueDTO
   const Handle<HalvaneConfig> config = Halvane::Config();
   if (!config || !config->SendEcpmEventsToAdjust) return;
   if (auto* adjust = Kestrune::Service<IAdjustAnalyticsService>()) {
-    adjust->SendECPMEvent(eventName, static_cast<float>(revenue.Revenue() * 1000), std::string(kCurrency));
+    adjust->SendECPMEvent(eventName, static_cast<float>(revenue.Revenue() * 1000),
+                          std::string(EventConstants::Currency));
   }
 }
 
@@ -164,7 +164,7 @@ void GameManager::SendEcpmEventsToFirebase(const AdDTO& /*ad*/, const AdRevenueD
                                            const std::string& eventName) {
   const Handle<HalvaneConfig> config = Halvane::Config();
   if (!config || !config->SendEcpmEventsToFirebase) return;
-  SendToFirebase(eventName, EventParameters{{"currency", std::string(kCurrency)},
+  SendToFirebase(eventName, EventParameters{{"currency", std::string(EventConstants::Currency)},
                                             {"value", revenue.Revenue()},
                                             {"ecpm", std::to_string(static_cast<long long>(revenue.Ecpm()) * 1000)},
                                             {"ecpm_cumulative", revenue.Revenue() * 1000}});
@@ -191,11 +191,11 @@ void GameManager::OnCpmCumulativeThresholdPassed(float threshold, double total) 
                            {3.f, "300Cents", true, false}};
   const auto row = std::ranges::find(kRows, threshold, &Row::threshold);
   if (row == std::end(kRows)) return;
-  const EventParameters parameters{{"currency", std::string(kCurrency)}, {"value", total}};
+  const EventParameters parameters{{"currency", std::string(EventConstants::Currency)}, {"value", total}};
   SendToFirebase(Format("revenue_cumulative_{0}", row->cents), parameters);
   if (row->countToFirebase) SendToFirebase(Format("count_cumulative_{0}", row->cents));
   if (auto* adjust = Kestrune::Service<IAdjustAnalyticsService>()) {
-    adjust->SendECPMEvent(Format("revenue_cumulative_{0}", row->cents), total, std::string(kCurrency));
+    adjust->SendECPMEvent(Format("revenue_cumulative_{0}", row->cents), total, std::string(EventConstants::Currency));
     if (row->countToAdjust) adjust->SendCustom(Format("count_cumulative_{0}", row->cents));
   }
 }
