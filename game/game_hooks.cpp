@@ -25,7 +25,10 @@
 #include "game/screens/panel/win_panel_animations.h"
 #include "game/screens/panel/win_panel_controls.h"
 #include "game/screens/panel/win_panel_wheel_controls.h"
+#include "game/screens/popups/pass_popups_control.h"
 #include "game/screens/popups/popup_controls.h"
+#include "game/screens/popups/rewarded_ads_panel_controls.h"
+#include "game/screens/popups/status_controls.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/audio/audio_manager.h"
 #include "game/startup/boot/check_for_update.h"
@@ -101,6 +104,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The level-complete panel, its wheel and animations, and the rewarded offer for brain points.
   types.Add<WinPanelControls, WinPanelWheelControls, WinPanelAnimationTimingSet, WinPanelCardAnimationControl>();
   types.Add<WinPanelVuzedPointAnimationControl, ShopPopupPanelControls>();
+  // The frame of the offers between levels, and small status popups.
+  types.Add<PassPopupsControl, RewardedAdsPanelControls, RewardButtonControls, NoInternetPopUpControls>();
+  types.Add<NotificationPermissionControls>();
 }
 
 void AddGameLoadHooks(Application& application) {
