@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
 
@@ -133,10 +135,94 @@ void LevelLoad(DrivenGame& game, Node& line) {
   line.Set("question", Node::Plain(std::to_string(slowestQuestion)));
 }
 
+// What a finger does while the frames are timed: it drags a prop about in a level, back and forth.
+constexpr int kFrameQuestion = 3;
+constexpr std::string_view kFrameGestures[] = {
+    "drag Bear by 420 360",  "drag Bear by -420 -360", "drag Bear by -300 500",
+    "drag Bear by 300 -500", "drag Bear by 420 360",   "drag Bear by -420 -360",
+};
+
+// Runs the gestures with `each` told of every frame and of how long its update took, in milliseconds.
+void TimeFrames(DrivenGame& game, const std::function<void(double)>& each) {
+  StartAsPlayer(game);
+  OpenWindowIfAsked();
+  GameManager& manager = *GameManager::Instance();
+  manager.SRPlayLevel(kFrameQuestion);
+  game.driver.WaitUntil([&] { return manager.State() == GameState::Playing; }, 10);
+  game.driver.RunScript("until Bear", "frames");
+  The<Renderer>().Capture();
+  game.driver.afterFrame = each;
+  for (const std::string_view gesture : kFrameGestures) game.driver.Run(gesture);
+  game.driver.afterFrame = nullptr;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) throw Error("no frame was timed");
+  std::ranges::sort(values);
+  const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SetFrameFigures(Node& line, const std::vector<double>& times) {
+  line.Set("value", Figure(Percentile(times, 0.99)));
+  line.Set("median", Figure(Percentile(times, 0.5)));
+  line.Set("frames", Figure(static_cast<double>(times.size())));
+}
+
+// Update, layout and batching, without drawing.
+void LogicFrame(DrivenGame& game, Node& line) {
+  std::vector<double> times;
+  TimeFrames(game, [&](double update) {
+    const auto start = std::chrono::steady_clock::now();
+    The<Renderer>().Prepare();
+    times.push_back(update + Since(start));
+  });
+  SetFrameFigures(line, times);
+}
+
+// The same frames, drawn and presented.
+void WholeFrame(DrivenGame& game, Node& line) {
+  std::vector<double> times;
+  TimeFrames(game, [&](double update) {
+    const auto start = std::chrono::steady_clock::now();
+    The<Renderer>().DrawFrame();
+    times.push_back(update + Since(start));
+  });
+  SetFrameFigures(line, times);
+}
+
+// The most draw calls of a frame: in the level while the finger works, and on the level-complete panel after it.
+void DrawCalls(DrivenGame& game, Node& line) {
+  int most = 0;
+  std::string where = "level";
+  const auto count = [&](std::string_view screen) {
+    if (The<Renderer>().Stats().drawCalls <= most) return;
+    most = The<Renderer>().Stats().drawCalls;
+    where = screen;
+  };
+  TimeFrames(game, [&](double) {
+    The<Renderer>().DrawFrame();
+    count("level");
+  });
+  game.driver.RunScript(LevelSteps(kFrameQuestion, "solution"), "solution");
+  game.driver.WaitUntil([] { return The<World>().FindByName("Next") != nullptr; }, 30);
+  game.driver.afterFrame = [&](double) {
+    The<Renderer>().DrawFrame();
+    count("level-complete panel");
+  };
+  game.driver.Wait(4);
+  game.driver.afterFrame = nullptr;
+  line.Set("value", Figure(most));
+  line.Set("screen", Node::Text(where));
+}
+
 constexpr Benchmark kBenchmarks[] = {
-    {"first_frame_ms", FirstFrame},
-    {"level_load_ms", LevelLoad},
-    {"save_ms", Save},
+    {"first_frame_ms", FirstFrame},     {"level_load_ms", LevelLoad}, {"logic_frame_ms", LogicFrame},
+    {"frame_ms", WholeFrame},           {"draw_calls", DrawCalls},    {"save_ms", Save},
     {"sprites_frame_ms", SpritesFrame},
 };
 

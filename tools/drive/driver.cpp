@@ -1,5 +1,6 @@
 #include "tools/drive/driver.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/scene/application.h"
@@ -57,7 +58,16 @@ void Driver::RunScript(std::string_view script, std::string_view name) {
 
 void Driver::Step(int frames) {
   if (The<Application>().IsPaused()) throw Error("the game is paused");
-  for (int i = 0; i < frames; ++i) Runtime::Current().Step(kFrameTime);
+  for (int i = 0; i < frames; ++i) {
+    if (!afterFrame) {
+      Runtime::Current().Step(kFrameTime);
+      continue;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Runtime::Current().Step(kFrameTime);
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    afterFrame(spent.count());
+  }
 }
 
 void Driver::Wait(double seconds) {

@@ -35,6 +35,9 @@ class Driver {
   // False when the time runs out first.
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
+  // Told how long each frame's update took, in milliseconds, right after it; benchmarks time the rest.
+  std::function<void(double)> afterFrame;
+
   const Host host;
 };
 
