@@ -7,6 +7,7 @@
 #include "game/flow/cells/answer_inputs.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/cells/collision_listeners.h"
+#include "game/flow/cells/contact_cell_managers.h"
 #include "game/flow/cells/drag_constraints.h"
 #include "game/flow/cells/gameplay_controller.h"
 #include "game/flow/cells/gesture_hooks.h"
@@ -92,6 +93,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<AnalyticsManager>();
   // Level scripts, and the listeners, inputs and animations that level assets wire to them.
   types.Add<BaseCellManager, ProofCellManager, NumberInputCellManager, ShakeInputCellManager, GameplayController>();
+  types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();
   types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
   types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();
   types.Add<SingleInput, TextInput, DragBackDefaultPosition, CircularDrag, DiagonalDrag>();

@@ -1,6 +1,7 @@
 #include "game/flow/cells/base_cell_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/motion/transition.h"
 #include "engine/text/localization.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/settings.h"
@@ -40,6 +41,21 @@ void BaseCellManager::ReportSuccess() const {
 
 void BaseCellManager::ReportFailure() const {
   if (IsLevelInPlay()) GameManager::Instance()->Failure();
+}
+
+void BaseCellManager::StartFinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime) {
+  StartTask(C_FinalSequence(std::move(effectedObject), startTime, endTime));
+}
+
+Task BaseCellManager::C_FinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime) {
+  co_await Seconds(startTime);
+  if (effectedObject) {
+    if (const std::vector<Transition*> chains = Transition::ChainsOf(*effectedObject); !chains.empty()) {
+      chains.front()->PlaySet();
+    }
+  }
+  co_await Seconds(endTime);
+  ReportSuccess();
 }
 
 void BaseCellManager::CheckLanguage() {

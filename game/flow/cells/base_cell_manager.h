@@ -52,11 +52,16 @@ class BaseCellManager : public Component {
   // The game manager's reports, for a script that bypasses the count. Both say nothing for a level being left.
   void ReportSuccess() const;
   void ReportFailure() const;
+  // The ending that many scripts share: after `startTime` the transitions of `effectedObject` play, when it is set and
+  // has some, and the level is won `endTime` later. A task of the script's, so it ends with the level.
+  void StartFinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime);
 
   int questionStepSize = 1;
   int stepSize = 0;
 
  private:
+  Task C_FinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime);
+
   Question m_question;
   bool IsThaiFontEnabled = false;
 };
