@@ -6,6 +6,7 @@
 #include "game/flow/cells/animation_components.h"
 #include "game/flow/cells/answer_inputs.h"
 #include "game/flow/cells/base_cell_manager.h"
+#include "game/flow/cells/choice_cell_managers.h"
 #include "game/flow/cells/collision_listeners.h"
 #include "game/flow/cells/contact_cell_managers.h"
 #include "game/flow/cells/drag_constraints.h"
@@ -15,7 +16,6 @@
 #include "game/flow/cells/motion_listeners.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
-#include "game/levels/input_cell_managers.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
@@ -93,6 +93,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<AnalyticsManager>();
   // Level scripts, and the listeners, inputs and animations that level assets wire to them.
   types.Add<BaseCellManager, ProofCellManager, NumberInputCellManager, ShakeInputCellManager, GameplayController>();
+  types.Add<OrderedInputCellManager, LipReadingCellManager, MatchCoupleCellManager, MatchPairsCellManager>();
+  types.Add<WhoIsLyingCellManager>();
   types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();
   types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
   types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();

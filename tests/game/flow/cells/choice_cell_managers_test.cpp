@@ -1,0 +1,201 @@
+#include "game/flow/cells/choice_cell_managers.h"
+
+#include "engine/scene/asset_catalog.h"
+#include "game/flow/game_manager.h"
+#include "tests/support/game_flow.h"
+#include "tests/support/runtime_test.h"
+
+namespace quorbit {
+namespace {
+
+// Levels that judge picks and answers, with a failure effect that can be seen.
+class ChoiceCellManagersTest : public RuntimeTest {
+ protected:
+  ChoiceCellManagersTest() {
+    SetContent("templates/effects/oops", "{}");
+    SetContent(std::string(AssetCatalog::kIndex), "{address: effects/oops, guid: 00000000000000000000000000000007}");
+    StartedGameManager().failureAssetRef.name = "effects/oops";
+    GameManager::GameStateChanged().Subscribe([this](GameState state, GameState) {
+      if (state == GameState::Success) ++successes;
+    });
+  }
+
+  template <class T>
+  T& Level(std::string_view yaml) {
+    T& script = Spawn(yaml).Get<T>();
+    Step();
+    return script;
+  }
+
+  // Whether a failure effect has shown since the last call; it then waits for the effect to go.
+  bool Failed() {
+    Step(2);
+    const bool shown = The<World>().FindByName("oops") != nullptr;
+    if (shown) RunFor(3);
+    return shown;
+  }
+
+  int successes = 0;
+};
+
+TEST_F(ChoiceCellManagersTest, ButtonsInOrderGetBadgesAndAWrongTapTakesThemOff) {
+  auto& script = Level<OrderedInputCellManager>(R"(
+OrderedInputCellManager: {questionStepSize: 3, answer: [2, 3, 1], badge: Badge, hideText: Prompt}
+children:
+  Badge: {active: false, children: {Number: {Text: {}}}}
+  Prompt: {}
+  "1": {}
+  "2": {}
+  "3": {}
+)");
+  SceneObject& level = script.Owner();
+  const auto tap = [&](const char* name) { script.SetNumberOnObject(level.FindChild(name)); };
+  tap("2");
+  EXPECT_EQ(level.FindChild("2/Badge/Number")->Get<Text>().text, "1");
+  EXPECT_FALSE(level.FindChild("Prompt")->IsActive());
+  tap("2");
+  EXPECT_EQ(script.StepSize(), 1) << "a numbered button takes no second badge";
+  tap("1");
+  EXPECT_TRUE(Failed());
+  EXPECT_TRUE(level.FindChild("Prompt")->IsActive());
+  EXPECT_FALSE(level.FindChild("2/Badge")) << "the badges go a second after the wrong tap";
+
+  for (const char* name : {"2", "3", "1"}) tap(name);
+  RunFor(0.9);
+  EXPECT_EQ(successes, 0);
+  RunFor(0.2);
+  EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ChoiceCellManagersTest, AWrongSentenceIsShownThenClearedAndPicksWaitForIt) {
+  auto& script = Level<LipReadingCellManager>(R"(
+LipReadingCellManager: {questionStepSize: 2, answer: [1, 0], answerText: Sentence, wordTexts: [Cake/Word, Tea/Word],
+                        selectedImages: [Cake/Picked, Tea/Picked], wrongImages: [Cake/Wrong, Tea/Wrong]}
+children:
+  Sentence: {Text: {}}
+  Cake: {children: {Word: {Text: {text: cake}}, Picked: {active: false}, Wrong: {active: false}}}
+  Tea: {children: {Word: {Text: {text: tea}}, Picked: {active: false}, Wrong: {active: false}}}
+)");
+  SceneObject& level = script.Owner();
+  script.TryAnswer(0);
+  EXPECT_EQ(level.FindChild("Sentence")->Get<Text>().text, "cake");
+  RunFor(0.3);
+  EXPECT_TRUE(level.FindChild("Cake/Wrong")->IsActive());
+  script.TryAnswer(1);
+  EXPECT_FALSE(level.FindChild("Tea/Picked")->IsActive()) << "a pick while the wrong sentence shows is ignored";
+  RunFor(1.3);
+  EXPECT_EQ(level.FindChild("Sentence")->Get<Text>().text, "? ? ?");
+  EXPECT_FALSE(level.FindChild("Cake/Picked")->IsActive());
+
+  script.TryAnswer(1);
+  script.TryAnswer(0);
+  EXPECT_EQ(level.FindChild("Sentence")->Get<Text>().text, "tea cake");
+  RunFor(0.8);
+  EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ChoiceCellManagersTest, ACoupleGoesIntoTheBoxesInTheRightOrderOrBackToItsPlaces) {
+  auto& script = Level<MatchCoupleCellManager>(R"(
+MatchCoupleCellManager: {answers: [2, 1], leftBox: Left, rightBox: Right, rectTransforms: [Sock, Shoe]}
+children:
+  Left: {at: [-400, 400]}
+  Right: {at: [400, 400]}
+  Sock: {at: [-200, -300]}
+  Shoe: {at: [200, -300]}
+)");
+  SceneObject& level = script.Owner();
+  const auto at = [&](const char* name) { return level.FindChild(name)->position; };
+  script.MoveToTarget(1);
+  RunFor(0.2);
+  EXPECT_EQ(at("Sock"), Vec2(-400, 400));
+  script.MoveToTarget(1);
+  RunFor(0.2);
+  EXPECT_EQ(at("Sock"), Vec2(-200, -300)) << "picked again, it goes back";
+  EXPECT_FALSE(Failed());
+
+  script.MoveToTarget(1);
+  script.MoveToTarget(2);
+  RunFor(0.15);
+  EXPECT_TRUE(Failed()) << "the right items, in the wrong order";
+  EXPECT_EQ(at("Sock"), Vec2(-200, -300));
+  EXPECT_EQ(at("Shoe"), Vec2(200, -300));
+
+  script.MoveToTarget(2);
+  script.MoveToTarget(1);
+  RunFor(0.8);
+  EXPECT_EQ(at("Shoe"), Vec2(-400, 400));
+  EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ChoiceCellManagersTest, APairCountsInEitherOrderAndNeverAsOneItemTwice) {
+  const std::string_view yaml = R"(
+MatchPairsCellManager: {answers1: 0, answers2: 2, rectTransforms: [Key, Cup, Lock], buttons: [Key, Cup, Lock]}
+children:
+  Key: {Button: {}}
+  Cup: {Button: {}}
+  Lock: {Button: {}}
+)";
+  for (const auto& [first, second, pair] : {std::tuple{2, 0, true}, {0, 2, true}, {0, 0, false}, {0, 1, false}}) {
+    StartedGameManager().SetState(GameState::Playing);
+    auto& script = Level<MatchPairsCellManager>(yaml);
+    script.SelectPairObject(first);
+    script.SelectPairObject(second);
+    EXPECT_FALSE(script.Owner().FindChild("Cup")->Get<Button>().interactable);
+    RunFor(0.6);
+    EXPECT_EQ(successes, pair ? 1 : 0) << first << " " << second;
+    if (!pair) {
+      RunFor(1);
+      EXPECT_TRUE(script.Owner().FindChild("Cup")->Get<Button>().interactable) << "after a wrong pick, pick again";
+    }
+    script.Owner().Destroy();
+    successes = 0;
+    RunFor(3);
+  }
+}
+
+TEST_F(ChoiceCellManagersTest, AnAccusationBeforeTheProofsOnlyAsksForThem) {
+  auto& script = Level<WhoIsLyingCellManager>(R"(
+WhoIsLyingCellManager: {proofCount: 2, showYourProof: Ask}
+children: {Ask: {plays: {turn: Ask, by: 10, in: 0}}}
+)");
+  script.CompleteProof(1);
+  script.CompleteProof(7);
+  script.CorrectAnswer();
+  script.WrongAnswer();
+  Step();
+  EXPECT_FLOAT_EQ(script.Owner().FindChild("Ask")->rotation, 20);
+  EXPECT_FALSE(Failed());
+  EXPECT_EQ(successes, 0);
+  script.CompleteProof(0);
+  script.WrongAnswer();
+  EXPECT_TRUE(Failed());
+  script.CorrectAnswer();
+  EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ChoiceCellManagersTest, TheFirstShakeBringsOutWhatIsHiddenAndTheLastWins) {
+  auto& script = Level<ShakeInputCellManager>(R"(
+ShakeInputCellManager: {questionStepSize: 3, effectedObjects: [Apple, Pear]}
+children: {Apple: {active: false}, Pear: {active: false}}
+)");
+  script.NextStep();
+  EXPECT_TRUE(script.Owner().FindChild("Apple")->IsActive());
+  EXPECT_TRUE(script.Owner().FindChild("Pear")->IsActive());
+  script.NextStep();
+  EXPECT_EQ(successes, 0);
+  script.NextStep();
+  EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ChoiceCellManagersTest, ATypedNumberIsJudgedEachTimeAndAnythingElseIsWrong) {
+  auto& script = Level<NumberInputCellManager>("NumberInputCellManager: {answer: 12}");
+  for (const char* wrong : {"13", "", "twelve", "123456789012345678901234567890"}) {
+    script.NextStepWithValues({wrong});
+    EXPECT_TRUE(Failed()) << '"' << wrong << '"';
+  }
+  script.NextStepWithValues({"12"});
+  EXPECT_EQ(successes, 1);
+}
+
+}  // namespace
+}  // namespace quorbit
