@@ -16,6 +16,9 @@
 #include "game/flow/cells/motion_listeners.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/flow/puzzles/draw_complete_cell_manager.h"
+#include "game/flow/puzzles/single_touch_controller.h"
+#include "game/flow/puzzles/ui_line_renderer.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
@@ -95,6 +98,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<BaseCellManager, ProofCellManager, NumberInputCellManager, ShakeInputCellManager, GameplayController>();
   types.Add<OrderedInputCellManager, LipReadingCellManager, MatchCoupleCellManager, MatchPairsCellManager>();
   types.Add<WhoIsLyingCellManager>();
+  // Drawing with a finger.
+  types.Add<AdditiveUILineRenderer, SingleTouchController, DrawLineController, DrawCompleteCellManager>();
   types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();
   types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
   types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();
