@@ -14,6 +14,7 @@
 #include "game/flow/cells/gesture_hooks.h"
 #include "game/flow/cells/gesture_listeners.h"
 #include "game/flow/cells/motion_listeners.h"
+#include "game/flow/cells/xray.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/draw_complete_cell_manager.h"
@@ -97,7 +98,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   // Level scripts, and the listeners, inputs and animations that level assets wire to them.
   types.Add<BaseCellManager, ProofCellManager, NumberInputCellManager, ShakeInputCellManager, GameplayController>();
   types.Add<OrderedInputCellManager, LipReadingCellManager, MatchCoupleCellManager, MatchPairsCellManager>();
-  types.Add<WhoIsLyingCellManager>();
+  types.Add<WhoIsLyingCellManager, XRayBaseCellManager, XRayController>();
   // Drawing with a finger.
   types.Add<AdditiveUILineRenderer, SingleTouchController, DrawLineController, DrawCompleteCellManager>();
   types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();

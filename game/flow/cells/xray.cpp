@@ -1,0 +1,73 @@
+#include "game/flow/cells/xray.h"
+
+#include "game/levels/level_script.h"
+
+namespace quorbit {
+
+void XRayBaseCellManager::Describe(Type<XRayBaseCellManager>& type) {
+  type.Base<BaseCellManager>()
+      .Field("showYourProofText", &XRayBaseCellManager::showYourProofText)
+      .Field("correctSelection", &XRayBaseCellManager::correctSelection)
+      .Handler("OnProofFound", &XRayBaseCellManager::OnProofFound)
+      .Handler("OnOptionSelected", &XRayBaseCellManager::OnOptionSelected);
+}
+
+void XRayBaseCellManager::OnOptionSelected(int selectedIndex) {
+  if (!isProofRevealed) {
+    PlaySetOfFirstTransition(showYourProofText);
+  } else if (selectedIndex == correctSelection) {
+    Success();
+  } else {
+    ReportFailure();
+  }
+}
+
+void XRayBaseCellManager::Success() {
+  if (std::exchange(isFinalized, true)) return;
+  ReportSuccess();
+}
+
+void XRayController::Describe(Type<XRayController>& type) {
+  type.Field("hiddenImage", &XRayController::hiddenImage)
+      .Field("hiddenImagePositionIndicator", &XRayController::hiddenImagePositionIndicator)
+      .Field("cellManager", &XRayController::cellManager)
+      .Handler("OnDragBegin", &XRayController::OnDragBegin)
+      .Handler("OnDragEnd", &XRayController::OnDragEnd);
+}
+
+void XRayController::OnCreate() { localPositionConstraints = Owner().Find<PositionConstraint>(); }
+
+void XRayController::OnStart() {
+  if (hiddenImagePositionIndicator) imagePosition = hiddenImagePositionIndicator->ToWorld().Point(Vec2(0));
+  HoldHiddenImage();
+}
+
+void XRayController::OnUpdate() {
+  if (!isDragging) return;
+  if (localPositionConstraints) {
+    Owner().position =
+        glm::clamp(Owner().position, localPositionConstraints->minPosition, localPositionConstraints->maxPosition);
+  }
+  HoldHiddenImage();
+}
+
+// The picture's parent is the lens; putting it back in the world's terms undoes the lens's move.
+void XRayController::HoldHiddenImage() {
+  if (!hiddenImage) return;
+  SceneObject& picture = hiddenImage->Owner();
+  const SceneObject* parent = picture.Parent();
+  if (!parent) return;
+  if (const auto toParent = parent->ToWorld().Inverse()) {
+    picture.position += toParent->Point(imagePosition) - toParent->Point(picture.ToWorld().Point(Vec2(0)));
+  }
+}
+
+void XRayController::OnTriggerEnter(Collider&) {
+  if (cellManager) cellManager->OnProofFound(true);
+}
+
+void XRayController::OnTriggerExit(Collider&) {
+  if (cellManager) cellManager->OnProofFound(false);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,79 @@
+#include "game/flow/cells/xray.h"
+
+#include "engine/scene/asset_catalog.h"
+#include "game/flow/game_manager.h"
+#include "tests/support/driver_test.h"
+#include "tests/support/game_flow.h"
+
+namespace quorbit {
+namespace {
+
+class XRayTest : public DriverTest {
+ protected:
+  XRayTest() {
+    SetContent("templates/effects/oops", "{}");
+    SetContent(std::string(AssetCatalog::kIndex), "{address: effects/oops, guid: 00000000000000000000000000000007}");
+    StartedGameManager().failureAssetRef.name = "effects/oops";
+    StartedGameManager().SetState(GameState::Playing);
+    GameManager::GameStateChanged().Subscribe([this](GameState state, GameState) {
+      if (state == GameState::Success) ++successes;
+    });
+    Show(R"(
+Level:
+  anchor: fill
+  XRayBaseCellManager: {showYourProofText: Find, correctSelection: 2}
+  children:
+    Find: {plays: {turn: Find, by: 10, in: 0}}
+    Bone: {at: [300, 300], size: 150, BoxCollider: {}}
+    Spot: {at: [0, 0], size: 20, TouchArea: {}}
+    Lens:
+      at: [-300, -300]
+      size: 300
+      Draggable: {onBegin: Lens.OnDragBegin, onEnd: Lens.OnDragEnd}
+      PositionConstraint: {minPosition: [-400, -400], maxPosition: [400, 400]}
+      XRayController: {hiddenImage: Inside, hiddenImagePositionIndicator: Spot, cellManager: Level}
+      Rigidbody: {}
+      BoxCollider: {}
+      Image: {}
+      children:
+        Inside: {size: 600, Image: {}}
+    Far: {at: [-700, -900], size: 40, TouchArea: {}}
+)");
+  }
+
+  XRayBaseCellManager& Script() { return Named("Level").Get<XRayBaseCellManager>(); }
+  bool FailureShown() { return The<World>().FindByName("oops") != nullptr; }
+
+  int successes = 0;
+};
+
+TEST_F(XRayTest, AnAnswerCountsOnlyWhileTheLensRestsOnTheProof) {
+  Script().OnOptionSelected(2);
+  Step();
+  EXPECT_FLOAT_EQ(Named("Find").rotation, 10);
+  EXPECT_EQ(successes, 0);
+
+  Play("drag Lens to Bone");
+  EXPECT_TRUE(Script().isProofRevealed);
+  Script().OnOptionSelected(1);
+  Step(2);
+  EXPECT_TRUE(FailureShown());
+  Script().OnOptionSelected(2);
+  Script().OnOptionSelected(2);
+  EXPECT_EQ(successes, 1);
+
+  Play("drag Lens to Spot");
+  EXPECT_FALSE(Script().isProofRevealed) << "leaving the proof hides it again";
+}
+
+TEST_F(XRayTest, TheLensStopsAtItsLimitsAndTheHiddenPictureStaysOverTheScene) {
+  const Vec2 spot = Named("Spot").ToWorld().Point(Vec2(0));
+  Play("drag Lens to Far");
+  EXPECT_EQ(Named("Lens").position, Vec2(-400, -400));
+  const Vec2 inside = Named("Inside").ToWorld().Point(Vec2(0));
+  EXPECT_NEAR(inside.x, spot.x, 0.01);
+  EXPECT_NEAR(inside.y, spot.y, 0.01);
+}
+
+}  // namespace
+}  // namespace quorbit
