@@ -45,6 +45,9 @@ class FixedScrollRect : public ScrollView {
   void SwipeInput(int direction) { ScrollToDirection(direction); }
   void SetInteractable(bool value);
 
+  // It takes no drag of its own: the fingers drive it.
+  bool TakesDrag(const PointerEvent&) const override { return false; }
+
   void OnFingerDown(Finger& finger);
   void OnFingerUpdate(Finger& finger);
   void OnFingerUp(Finger& finger);
