@@ -24,16 +24,24 @@
 #include "game/levels/level_texts.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
 #include "game/screens/gameplay/hint_side_button.h"
+#include "game/screens/home/home_state.h"
+#include "game/screens/home/menu_bottom_bar.h"
+#include "game/screens/home/scroll_controller.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/screens/navigation/ui_manager.h"
 #include "game/screens/offers/shop_popup_panel_controls.h"
 #include "game/screens/panel/win_panel_animations.h"
 #include "game/screens/panel/win_panel_controls.h"
 #include "game/screens/panel/win_panel_wheel_controls.h"
+#include "game/screens/popups/exit_banner_dialog_screen.h"
+#include "game/screens/popups/leaving_game_confirmation.h"
 #include "game/screens/popups/pass_popups_control.h"
 #include "game/screens/popups/popup_controls.h"
 #include "game/screens/popups/rewarded_ads_panel_controls.h"
 #include "game/screens/popups/status_controls.h"
+#include "game/screens/widgets/key_ui_controls.h"
+#include "game/screens/widgets/resize_for_scroll.h"
+#include "game/screens/widgets/ticket_ui_controls.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/audio/audio_manager.h"
 #include "game/startup/boot/check_for_update.h"
@@ -117,6 +125,11 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The frame of the offers between levels, and small status popups.
   types.Add<PassPopupsControl, RewardedAdsPanelControls, RewardButtonControls, NoInternetPopUpControls>();
   types.Add<NotificationPermissionControls>();
+  // The home pager, its bar and state, the counters, layout widgets, small screen pieces, and leaving the game.
+  types.Add<HomeState, FixedScrollRect, ScrollController, MenuBottomBar>();
+  types.Add<KeyUIControls, TicketUIControls, ResizeForScroll>();
+  types.Add<LeavingGameConfirmationView, LeavingGameConfirmationController, ExitBannerDialogScreenView,
+            ExitBannerDialogScreenController>();
 }
 
 void AddGameLoadHooks(Application& application) {

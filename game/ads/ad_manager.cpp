@@ -10,6 +10,7 @@
 #include "game/analytics/analytics_manager.h"
 #include "game/analytics/cpm_event_controller.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/popups/exit_banner_dialog_screen.h"
 #include "game/startup/init.h"
 #include "game/startup/survey/survey_manager.h"
 #include "game/startup/utilities/utility_extensions.h"
@@ -355,7 +356,12 @@ void AdManager::CheckBackKey() {
   GameManager* game = Game();
   if (!The<Input>().IsBackHeld() || exitPopUpOpen || !exitBanner.Ready() || !game) return;
   if (game->State() != GameState::Map || game->IsPopupActive()) return;
+  game->ShowGameplayMap();
   exitPopUpOpen = true;
+  if (const auto dialog = OrteliaGames::BasaltoCore::Mount<ExitBannerDialogScreenController>(
+          OrteliaGames::BasaltoCore::Basalto::Instance()->UiRoot())) {
+    dialog->Open();
+  }
   game->SetIsPopupActive(true);
 }
 

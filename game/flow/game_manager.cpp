@@ -10,6 +10,7 @@
 #include "game/analytics/game_events.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/screens/home/scroll_controller.h"
 #include "game/screens/navigation/ui_manager.h"
 #include "game/screens/navigation/ui_names.h"
 #include "game/screens/panel/win_panel_controls.h"
@@ -591,13 +592,17 @@ void GameManager::DefaultLevelEndRoutine() {
   StartTask(C_OpenLevelPopup());
 }
 
-Task GameManager::C_OpenLevelPopup() { co_await Seconds(kLevelPopupDelay); }
+Task GameManager::C_OpenLevelPopup() {
+  co_await Seconds(kLevelPopupDelay);
+  ScrollController::Instance()->ScrollToPage(FixedScrollRect::kHomePage);
+}
 
 void GameManager::ShowGameplayMap() {
   levelHandle.Stop();
   SetState(GameState::Map);
   PopupManager::Instance()->ClearPopups();
   UIManager::Instance()->History.PushUI(std::string(UINames::Map));
+  ScrollController::Instance()->ScrollToPage(FixedScrollRect::kHomePage);
 }
 
 Task GameManager::C_ShowSuccess(Handle<SceneObject> parent) {

@@ -100,6 +100,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void AddUserSkip(int amount) { AddUserItem("it-skip", amount); }
   void VibrateLight();
   void ExitNoVuzedPoint();
+  // Takes the home pager to the shop, for a purchase that the player is short of currency for.
+  void ShowShopPopupFromMainMenu(int state);
   // Asks the ad manager for an interstitial; it keeps its own cap and raises PassInterstitial when it shows none.
   void ShowInterstitial(const std::string& tag);
   // The side button's offer of two hints for a rewarded video.

@@ -6,6 +6,8 @@
 #include "game/analytics/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/screens/home/scroll_controller.h"
+#include "game/screens/navigation/ui_names.h"
 #include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/audio/audio_manager.h"
@@ -142,6 +144,7 @@ void GameManager::SkipToNextLevel() {
     return;
   }
   SetState(GameState::Map);
+  ScrollController::Instance()->ScrollToPage(std::string(UINames::Map));
 }
 
 // A skipped level counts as reached, and play moves past it.

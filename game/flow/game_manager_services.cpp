@@ -7,6 +7,8 @@
 #include "game/analytics/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/screens/home/scroll_controller.h"
+#include "game/screens/navigation/ui_names.h"
 #include "game/screens/vibration/vibration.h"
 #include "game/startup/crash_reports.h"
 #include "game/startup/init.h"
@@ -73,6 +75,10 @@ void GameManager::AddUserItem(std::string_view item, int amount) {
 void GameManager::VibrateLight() { Vibration::Vibrate(VibrationTypes::ImpactLight); }
 
 void GameManager::ExitNoVuzedPoint() { PopupManager::Instance()->ExitNoVuzedPointPopup(); }
+
+void GameManager::ShowShopPopupFromMainMenu(int /*state*/) {
+  ScrollController::Instance()->ScrollToPage(std::string(UINames::Shop));
+}
 
 void GameManager::ShowInterstitial(const std::string& tag) { AdManager::Instance()->ShowInterstitial(tag); }
 

@@ -1,7 +1,10 @@
 #include "game/screens/navigation/ui_manager.h"
 
+#include "game/screens/home/scroll_controller.h"
 #include "game/screens/navigation/ui_names.h"
+#include "game/screens/popups/leaving_game_confirmation.h"
 #include "sdk/framework/managers/global_events_manager.h"
+#include "sdk/framework/popups/basalto.h"
 
 namespace quorbit {
 namespace {
@@ -33,9 +36,16 @@ void UIManager::Initialize() {
 }
 
 void UIManager::OnBackButtonClicked(const std::string& uiName) {
-  // On the root the key belongs to the leave-game confirmation, which does not take it yet.
-  if (History.HistoryCount() < kRootAndOneScreen) return;
+  if (History.HistoryCount() < kRootAndOneScreen) return OnExitCalledOnFirstElement(uiName);
   BackButtonClicked().Raise(uiName);
+}
+
+void UIManager::OnExitCalledOnFirstElement(const std::string& uiName) {
+  if (uiName != UINames::Map || ScrollController::Instance()->PageIndex() != FixedScrollRect::kHomePage) return;
+  if (const auto confirmation = OrteliaGames::BasaltoCore::Mount<LeavingGameConfirmationController>(
+          OrteliaGames::BasaltoCore::Basalto::Instance()->UiRoot())) {
+    confirmation->Open();
+  }
 }
 
 void UIManager::SimulateBackButtonClick() {

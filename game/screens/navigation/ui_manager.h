@@ -27,6 +27,8 @@ class UIManager : public SceneSingleton<UIManager> {
   // Takes the back key and writes the root as the active screen. Runs once, when the manager is created.
   void Initialize();
   void OnBackButtonClicked(const std::string& uiName);
+  // The back key on the root: on the map page it asks whether to leave the game; anywhere else it does nothing.
+  void OnExitCalledOnFirstElement(const std::string& uiName);
 
   // For on-screen back buttons: they act like the back key, on the root as well.
   void SimulateBackButtonClick();
