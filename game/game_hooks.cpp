@@ -18,10 +18,12 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/draw_complete_cell_manager.h"
+#include "game/flow/puzzles/puzzle_part_controller.h"
 #include "game/flow/puzzles/single_touch_controller.h"
 #include "game/flow/puzzles/ui_line_renderer.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
+#include "game/levels/puzzle_piece_drag.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
 #include "game/screens/gameplay/hint_side_button.h"
 #include "game/screens/home/home_state.h"
@@ -109,6 +111,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<WhoIsLyingCellManager, XRayBaseCellManager, XRayController>();
   // Drawing with a finger.
   types.Add<AdditiveUILineRenderer, SingleTouchController, DrawLineController, DrawCompleteCellManager>();
+  // Swapping puzzles.
+  types.Add<PuzzleParts, PuzzlePieceDrag, PuzzlePartController>();
   types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();
   types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
   types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();
