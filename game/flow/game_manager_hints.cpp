@@ -6,6 +6,7 @@
 #include "game/analytics/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/screens/map/map_level_controls.h"
 #include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/audio/audio_manager.h"
@@ -142,6 +143,11 @@ void GameManager::SkipToNextLevel() {
     return;
   }
   SetState(GameState::Map);
+  MapLevelControls& map = *MapLevelControls::Instance();
+  map.ReturnToMap();
+  map.GetLevel();
+  map.SetMapLevel(User().LevelIndex);
+  map.OpenLevelPopup(User().LevelIndex);
 }
 
 // A skipped level counts as reached, and play moves past it.
