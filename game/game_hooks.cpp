@@ -3,6 +3,11 @@
 #include "game/ads/ad_manager.h"
 #include "game/analytics/analytics_manager.h"
 #include "game/bonus/bonus_level_data.h"
+#include "game/features/map/bg_number_control.h"
+#include "game/features/map/camera_scroll_control.h"
+#include "game/features/map/map_pointer_control.h"
+#include "game/features/map/map_road_controls.h"
+#include "game/features/map/number_button_controls.h"
 #include "game/flow/cells/animation_components.h"
 #include "game/flow/cells/answer_inputs.h"
 #include "game/flow/cells/base_cell_manager.h"
@@ -30,6 +35,9 @@
 #include "game/screens/home/menu_bottom_bar.h"
 #include "game/screens/home/scroll_controller.h"
 #include "game/screens/language/rtl_fix_controls.h"
+#include "game/screens/map/level_popup_controller.h"
+#include "game/screens/map/map_level_controls.h"
+#include "game/screens/map/sync_with_ui_camera.h"
 #include "game/screens/navigation/ui_manager.h"
 #include "game/screens/offers/shop_popup_panel_controls.h"
 #include "game/screens/panel/win_panel_animations.h"
@@ -134,6 +142,10 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<KeyUIControls, TicketUIControls, ResizeForScroll>();
   types.Add<LeavingGameConfirmationView, LeavingGameConfirmationController, ExitBannerDialogScreenView,
             ExitBannerDialogScreenController>();
+  // The level map: its road, tiles and camera, what on it takes taps, the map page and its level popup.
+  types.Add<MapButtonClickManager, NumberButtonControls, MapPointerControl, MapUpDownPointerControls>();
+  types.Add<MapCharacterConrols, BgNumberControl, MapRoadControls, CameraScrollControl>();
+  types.Add<MapLevelControls, MapGiftControls, LevelPopupView, LevelPopupController, SyncWithUICamera>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/preferences.h"
 #include "engine/scene/asset_catalog.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
@@ -11,6 +12,7 @@
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/home/scroll_controller.h"
+#include "game/screens/map/map_level_controls.h"
 #include "game/screens/navigation/ui_manager.h"
 #include "game/screens/navigation/ui_names.h"
 #include "game/screens/panel/win_panel_controls.h"
@@ -43,6 +45,8 @@ constexpr double kLevelShowDelay = 0.5;
 constexpr double kTimerStep = 0.1;
 constexpr double kBannerPeriod = 0.1;
 constexpr double kLevelPopupDelay = 1.15;
+// Stored under PlayerIsAnyIAPBuyed once the window past the last level was shown.
+constexpr int kFinalWindowShown = 2;
 // A new player who has not passed level 5 sees no interstitial, where that is switched on.
 constexpr int kFirstLevelWithInterstitial = 6;
 constexpr double kFailureShown = 1;
@@ -576,6 +580,7 @@ void GameManager::NextLevel() {
   const Handle<AppConfig>& config = Init::Instance()->Config;
   if (config && user.LevelIndex == config->RateUsLevel && user.OpenedLevel == config->RateUsLevel) {
     SetState(GameState::Map);
+    MapLevelControls::Instance()->GetLevel();
     OrteliaGames::WexleyModule::Wexley::RequestJudgement([] {});
   }
   if (!config || !config->NonStopPlayModeEnabled) return DefaultLevelEndRoutine();
@@ -588,13 +593,33 @@ void GameManager::NextLevel() {
 }
 
 void GameManager::DefaultLevelEndRoutine() {
+  MapLevelControls& map = *MapLevelControls::Instance();
+  map.GetLevel();
   SetState(GameState::Map);
+  map.SetMapLevel(User().LevelIndex);
   StartTask(C_OpenLevelPopup());
 }
 
 Task GameManager::C_OpenLevelPopup() {
+  UserProfile& user = User();
+  Preferences& preferences = The<Preferences>();
+  // Past the last level the player sees the final window once, and every bonus level opens.
+  if (user.LevelIndex >= AppConstants::GameDataLastLevel && user.OpenedLevel > AppConstants::GameDataLastLevel &&
+      preferences.GetInt(AppConstants::PlayerPrefIsPlayerAnyIAPBuyed, 0) == 0) {
+    preferences.SetInt(AppConstants::PlayerPrefIsPlayerAnyIAPBuyed, kFinalWindowShown);
+    OpenAllSpecialLevels();
+    if (const Handle<SceneObject> window = MapLevelControls::Instance()->finalWindow) window->SetActive(true);
+    SetIsPopupActive(true);
+    co_return;
+  }
   co_await Seconds(kLevelPopupDelay);
   ScrollController::Instance()->ScrollToPage(FixedScrollRect::kHomePage);
+  MapLevelControls::Instance()->OpenLevelPopup(User().LevelIndex);
+}
+
+void GameManager::OpenAllSpecialLevels() {
+  for (BonusLevel& level : User().BonusLevels) level.isLocked = false;
+  UpdateUserProfile();
 }
 
 void GameManager::ShowGameplayMap() {
@@ -603,6 +628,7 @@ void GameManager::ShowGameplayMap() {
   PopupManager::Instance()->ClearPopups();
   UIManager::Instance()->History.PushUI(std::string(UINames::Map));
   ScrollController::Instance()->ScrollToPage(FixedScrollRect::kHomePage);
+  MapLevelControls::Instance()->ReturnToMap();
 }
 
 Task GameManager::C_ShowSuccess(Handle<SceneObject> parent) {

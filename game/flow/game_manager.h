@@ -134,6 +134,8 @@ class GameManager : public SceneSingleton<GameManager> {
   // chosen, or in non-stop mode the next level at once.
   void NextLevel();
   void DefaultLevelEndRoutine();
+  // Every bonus level opens, for a player past the last level.
+  void OpenAllSpecialLevels();
   // Plays a question as it stands, whatever the pool says: for the level designer and the test tools.
   void SRPlayLevel(int questionNo);
   // Back to where levels are chosen.

@@ -7,6 +7,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/home/scroll_controller.h"
+#include "game/screens/map/map_level_controls.h"
 #include "game/screens/navigation/ui_names.h"
 #include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
@@ -145,6 +146,11 @@ void GameManager::SkipToNextLevel() {
   }
   SetState(GameState::Map);
   ScrollController::Instance()->ScrollToPage(std::string(UINames::Map));
+  MapLevelControls& map = *MapLevelControls::Instance();
+  map.ReturnToMap();
+  map.GetLevel();
+  map.SetMapLevel(User().LevelIndex);
+  map.OpenLevelPopup(User().LevelIndex);
 }
 
 // A skipped level counts as reached, and play moves past it.

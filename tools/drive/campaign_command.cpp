@@ -8,6 +8,7 @@ namespace quorbit::commands {
 namespace {
 
 constexpr double kLevelPatience = 30;
+constexpr double kFirstLevelPatience = 8;
 
 // What the game may ask on the way, and the answer of a player who wants to play on.
 struct Answer {
@@ -40,9 +41,10 @@ int LastLevel(const Arguments& arguments) {
 // one asked for. Answers the level's number.
 int PlayLevel(DrivenGame& game, int lastLevel) {
   GameManager& manager = *GameManager::Instance();
-  if (!game.driver.WaitUntil([&] { return manager.State() == GameState::Playing; }, kLevelPatience)) {
-    throw Error("no level started");
-  }
+  const auto playing = [&] { return manager.State() == GameState::Playing; };
+  // A returning player starts on the map.
+  if (!game.driver.WaitUntil(playing, kFirstLevelPatience) && HasMap()) PlayFromTheMap(game, "the map");
+  if (!game.driver.WaitUntil(playing, kLevelPatience)) throw Error("no level started");
   const int level = GameManager::User().LevelIndex;
   const std::string name = Format("level {0}", level);
   game.driver.Wait(1);
@@ -50,7 +52,12 @@ int PlayLevel(DrivenGame& game, int lastLevel) {
   game.driver.RunScript(LevelSteps(manager.ActiveLevel.LQ, "solution"), name);
   if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("{0} is not won by its solution", name);
   PlayOutTheWin(game, name);
-  if (level < lastLevel) game.driver.RunScript("until Next\ntap Next", name + " panel");
+  if (level >= lastLevel) return level;
+  if (HasMap()) {
+    PlayOnThroughTheMap(game, name + " panel");
+  } else {
+    game.driver.RunScript("until Next\ntap Next", name + " panel");
+  }
   return level;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/error.h"
 #include "engine/scene/documents.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/map/map_level_controls.h"
 #include "game/startup/init.h"
 
 namespace quorbit::commands {
@@ -50,6 +51,25 @@ void PlayOutTheWin(DrivenGame& game, const std::string& name) {
   game.driver.WaitUntil([&] { return movedOn() || advert(); }, kWinPatience);
   if (!movedOn() && advert()) game.driver.RunScript("until CloseAd\ntap CloseAd", name + " ad");
   game.driver.WaitUntil(movedOn, kWinPatience);
+}
+
+bool HasMap() { return The<World>().Find<MapLevelControls>() != nullptr; }
+
+void PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
+  game.driver.RunScript("until Next\ntap Next\nwait 2", name);
+  // The rating prompt may come first on the way; a player who wants to play on puts it off.
+  for (const char* prompt : {"starred-prompt", "simple-prompt"}) {
+    const SceneObject* popup = The<World>().FindByName(prompt);
+    if (popup && popup->IsActiveInHierarchy()) game.driver.RunScript(Format("tap {0}/Later\nwait 1", prompt), name);
+  }
+  game.driver.RunScript("until LevelPopupController/Play\ntap LevelPopupController/Play", name);
+}
+
+void PlayFromTheMap(DrivenGame& game, const std::string& name) {
+  game.driver.RunScript(
+      "until MapWorld/Tovan\ntap MapWorld/Tovan\nuntil LevelPopupController/Play\n"
+      "tap LevelPopupController/Play",
+      name);
 }
 
 }  // namespace quorbit::commands

@@ -26,4 +26,14 @@ bool Solved();
 // it lets them. `name` says where a failing step was.
 void PlayOutTheWin(DrivenGame& game, const std::string& name);
 
+// Whether the scene has the level map, where a level is chosen.
+bool HasMap();
+
+// From the level-complete panel by Next to the map, whose level popup opens on its own, and by its Play into the
+// next level.
+void PlayOnThroughTheMap(DrivenGame& game, const std::string& name);
+
+// From the map, where a returning player starts, into the current level: a tap on Tovan opens its popup.
+void PlayFromTheMap(DrivenGame& game, const std::string& name);
+
 }  // namespace quorbit::commands

@@ -24,7 +24,7 @@ std::vector<int> Questions(const Arguments& arguments) {
 
 // Plays one level: waiting does not win it, its wrong moves do not, and then its solution does. Says which script
 // the level has.
-std::string Solve(DrivenGame& game, int question) {
+std::string Solve(DrivenGame& game, int question, bool goOn) {
   const std::string wrong = LevelSteps(question, "wrong");
   const std::string solution = LevelSteps(question, "solution");
   GameManager& manager = *GameManager::Instance();
@@ -50,6 +50,8 @@ std::string Solve(DrivenGame& game, int question) {
   PlayOutTheWin(game, name);
   game.driver.Wait(1);
   game.driver.Run(Format("shot {0}-end.png", name));
+  // On as a player goes: by the map and its level popup; the next question then takes that level's place.
+  if (goOn && HasMap()) PlayOnThroughTheMap(game, name + " panel");
   return scriptName;
 }
 
@@ -63,11 +65,12 @@ void Solve(DrivenGame& game, const Arguments& arguments) {
     if (const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>()) questions = order->questions;
   }
   bool failed = false;
-  for (const int question : questions) {
+  for (std::size_t i = 0; i < questions.size(); ++i) {
+    const int question = questions[i];
     Node line = Node::Map();
     line.Set("question", Node::Plain(std::to_string(question)));
     try {
-      line.Set("script", Node::Text(Solve(game, question)));
+      line.Set("script", Node::Text(Solve(game, question, i + 1 < questions.size())));
       line.Set("ok", Node::Plain("true"));
     } catch (const std::exception& error) {
       failed = true;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/hit_test.h"
+#include "engine/render/image.h"
 #include "engine/render/screen.h"
 #include "engine/render/text_graphic.h"
 #include "engine/scene/world.h"
@@ -48,6 +51,23 @@ std::string WhyUnseen(const SceneObject& object) {
   return away ? "off screen" : "hidden";
 }
 
+// The image that shows a world object: the one that shows the texture of the camera that sees it. None for an
+// object on a canvas, which is touched directly.
+const Graphic* MirrorOf(const SceneObject& object) {
+  const SceneObject* above = &object;
+  for (; above && !above->Find<Camera>(); above = above->Parent()) {
+    if (above->Find<Canvas>()) return nullptr;
+  }
+  if (!above) return nullptr;
+  for (const Camera* camera : The<World>().FindAll<Camera>()) {
+    if (!camera->IsLive() || !camera->target || (camera->subject && !object.IsWithin(*camera->subject))) continue;
+    for (const Image* image : The<World>().FindAll<Image>()) {
+      if (image->texture == camera->target && image->IsLive()) return image;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<Vec2> TouchPointOf(SceneObject& object) {
@@ -59,6 +79,16 @@ std::optional<Vec2> TouchPointOf(SceneObject& object) {
   }
   std::ranges::stable_sort(offsets, {}, [](Vec2 offset) { return glm::length(offset); });
 
+  // A world object that a camera shows in a texture is reached where the image of that texture is on top: the
+  // world handles its own touches behind it.
+  if (const Graphic* mirror = MirrorOf(object)) {
+    for (const Vec2 offset : offsets) {
+      const Vec2 point = rect->Center() + offset * rect->Size();
+      const auto under = GraphicsAt(point);
+      if (!under.empty() && under.front() == mirror) return point;
+    }
+    return std::nullopt;
+  }
   const SceneObject& receiver = ReceiverFor(object);
   for (const Vec2 offset : offsets) {
     const Vec2 point = rect->Center() + offset * rect->Size();

@@ -69,12 +69,14 @@ TEST_F(GameplayScreenTest, AHintCostsItsPriceOnceAndIsFreeAgainAfter) {
   EXPECT_EQ(GameManager::Instance()->State(), GameState::Playing);
 }
 
-// The shipped settings play on without the map: Next starts the following level.
-TEST_F(GameplayScreenTest, AWonLevelEndsOnTheLevelCompletePanelAndNextPlaysOn) {
+// Next goes back to the map, whose level popup opens on the next level; its Play starts it.
+TEST_F(GameplayScreenTest, AWonLevelEndsOnTheLevelCompletePanelAndNextGoesOnByTheMap) {
   PlayLevel(1);
   GameManager::Instance()->Success();
   ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::LevelUp; }, 6));
-  Play("until Next\ntap Next");
+  Play("until Next\ntap Next\nuntil LevelPopupController/Play");
+  EXPECT_EQ(GameManager::Instance()->State(), GameState::Map);
+  Play("expect text LevelPopupController/Number 2\ntap LevelPopupController/Play");
   EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::Playing; }, 5));
   EXPECT_EQ(GameManager::User().LevelIndex, 2);
   Play("wait 1\nexpect text LevelNumber 2\nexpect hidden Next");

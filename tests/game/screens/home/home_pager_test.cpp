@@ -69,7 +69,7 @@ TEST_F(HomePagerTest, ItStartsOnTheMapWithItsTabRaisedAndNamed) {
   EXPECT_EQ(Page(), 2);
   EXPECT_LT(OffPage(), 0.001f);
   Play(
-      "expect visible Map/Title\nexpect hidden Shop/Title\nexpect visible MapTab/Highlight\nexpect text MapTab Map\n"
+      "expect visible Map/MapMirror\nexpect hidden Shop/Title\nexpect visible MapTab/Highlight\nexpect text MapTab Map\n"
       "expect hidden ShopTab/Highlight");
 }
 
@@ -80,7 +80,7 @@ TEST_F(HomePagerTest, ADragMovesAtMostOnePageInItsDirectionOnceItCrossesHalfAPag
   EXPECT_LT(OffPage(), 0.001f);
   EXPECT_EQ(changes, (std::vector<std::array<int, 3>>{{2, 3, 0}}));
   Play(
-      "expect visible Shop/Title\nexpect hidden Map/Title\nexpect visible ShopTab/Highlight\nexpect hidden "
+      "expect visible Shop/Title\nexpect hidden Map/MapMirror\nexpect visible ShopTab/Highlight\nexpect hidden "
       "MapTab/Highlight");
 
   // A third of a page comes back to where it rested, and says nothing.

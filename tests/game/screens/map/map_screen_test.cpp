@@ -1,0 +1,89 @@
+#include "engine/scene/scenes.h"
+#include "game/features/map/camera_scroll_control.h"
+#include "game/features/map/map_road_controls.h"
+#include "game/flow/game_manager.h"
+#include "game/screens/map/map_level_controls.h"
+#include "game/startup/app_manager.h"
+#include "game/startup/profile/profile_data_store.h"
+#include "game/startup/profile/profile_manager.h"
+#include "sdk/services/inventory/duskel.h"
+#include "sdk/services/player/player_data.h"
+#include "tests/support/game_flow.h"
+#include "tests/support/sdk_test.h"
+
+namespace quorbit {
+namespace {
+
+using OrteliaGames::DuskelModule::Duskel;
+using OrteliaGames::StorixModule::Storix;
+
+// The game scene on the map page, for a player whose profile says how far along they are.
+class MapScreenTest : public SdkTest {
+ protected:
+  void Open(int openedLevel) {
+    Relaunch();
+    StartedGameManager().Owner().Destroy();
+    OrteliaGames::GameUtilities::PlayerDataManager::Instance().Initialize();
+    ProfileDataStore::Instance()->Initialize();
+    Duskel::Instance().Initialize(*ProfileDataStore::Instance());
+    ProfileManager::Instance()->Initialize();
+    ProfileManager::Instance()->StartTask(ProfileManager::Instance()->C_LoadUserProfile());
+    // Each level plays one of two test riddles.
+    QuestionPool pool{.DailyQuestions = std::vector<DailyQuestion>{}, .Questions = std::vector<Question>{}};
+    for (int level = 1; level <= openedLevel; ++level) pool.Questions->push_back({.No = 9001 + level % 2});
+    for (AppManager::StorixPtr* store : {&AppManager::QuestionsStorix(), &AppManager::QuestionsStorixBackUp()}) {
+      *store = Storix::PersistentPath(store == &AppManager::QuestionsStorix() ? "QuestionPool" : "QuestionPoolBackup");
+      (*store)->Set("QuestionPool", pool);
+    }
+    UserProfile& user = ProfileManager::Instance()->User();
+    for (int level = 1; level < openedLevel; ++level) user.PassedLevels.push_back({level, level});
+    user.OpenedLevel = openedLevel;
+    user.LevelIndex = openedLevel;
+    The<Scenes>().Load("Riddle");
+    Step(2);
+    // The pages lie on top of each other until the pager lays them side by side.
+    for (const char* page : {"SpecialLevels", "Cosmetics", "Shop", "Settings"}) {
+      if (SceneObject* object = The<World>().FindByName(page)) object->SetActive(false);
+    }
+    RunFor(1);
+  }
+
+  static MapRoadControls& Road() { return *MapRoadControls::Instance(); }
+  static float CameraHeight() { return Road().cameraScrollControl->Owner().position.y; }
+};
+
+TEST_F(MapScreenTest, ADragScrollsTheMapAndATapOpensTheLevelPopupWhosePlayStartsTheLevel) {
+  Open(3);
+  EXPECT_EQ(Road().LiveTiles().size(), 4u);
+  const float start = CameraHeight();
+  Play("drag MapMirror by 0 -900");
+  EXPECT_GT(CameraHeight(), start + 10) << "a finger that moves down carries the road down and the camera up";
+  Play("drag MapMirror by 0 900");
+
+  // A drag that ends on a button is no tap.
+  Play("press MapMirror\nmove by 0 300\nmove to \"3\"\nrelease\nwait 1");
+  EXPECT_FALSE(MapLevelControls::Instance()->IsAnyPopupOpen());
+
+  Play("tap \"3\"\nuntil LevelPopupController/Play\nexpect text LevelPopupController/Number 3");
+  Play("tap LevelPopupController/Play");
+  EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::Playing; }, 5));
+  EXPECT_EQ(GameManager::Instance()->ActiveLevel.LN, 3);
+}
+
+TEST_F(MapScreenTest, ALockedLevelOpensNothing) {
+  Open(3);
+  Play("tap \"5\"\nwait 1");
+  EXPECT_FALSE(MapLevelControls::Instance()->IsAnyPopupOpen());
+}
+
+// A player far along opens at their level with no more live tiles than a new one.
+TEST_F(MapScreenTest, APlayerAtLevel300OpensThereWithTheSameFewTiles) {
+  Open(300);
+  EXPECT_EQ(Road().LiveTiles().size(), 4u);
+  EXPECT_NEAR(CameraHeight(), Road().GetButtonPosition(300).y, 0.01);
+  Play("expect \"300\"\nexpect hidden \"250\"");
+  Play("tap \"300\"\nuntil LevelPopupController/Play\nexpect text LevelPopupController/Number 300");
+}
+
+}  // namespace
+}  // namespace quorbit
