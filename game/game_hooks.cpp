@@ -2,6 +2,7 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/analytics/analytics_manager.h"
+#include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
 #include "game/flow/cells/animation_components.h"
 #include "game/flow/cells/answer_inputs.h"
@@ -17,8 +18,10 @@
 #include "game/levels/input_cell_managers.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
+#include "game/screens/ads/game_state_while_ad.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
 #include "game/screens/gameplay/hint_side_button.h"
+#include "game/screens/language/language_controls.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/screens/navigation/ui_manager.h"
 #include "game/screens/offers/shop_popup_panel_controls.h"
@@ -26,6 +29,9 @@
 #include "game/screens/panel/win_panel_controls.h"
 #include "game/screens/panel/win_panel_wheel_controls.h"
 #include "game/screens/popups/popup_controls.h"
+#include "game/screens/popups/ticket_popup.h"
+#include "game/screens/settings/settings_canvas_controls.h"
+#include "game/screens/shop/shop_panel_controls.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/audio/audio_manager.h"
 #include "game/startup/boot/check_for_update.h"
@@ -75,6 +81,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<Init, AppManager, ProfileManager, ProfileDataStore>();
   types.Add<CheckForUpdate, LoadingSplashScreen, SplashVideoControl>();
   types.Add<SettingsManager>();
+  // Settings, languages, the shop page, the ticket popup and the quiet during ads.
+  types.Add<SettingsCanvasControls, LanguageControls, LanguageItemControls, ShopPanelControls, BonusLevelConfig>();
+  types.Add<TicketPopUpView, TicketPopUpController, GameStateWhileAd>();
   // Images and layout.
   types.Add<DownloadedAssetItem, DownloadedAssetDatabase>();
   types.Add<AppUtilities, MultipleChoiceSelection, ui::FlexibleGridLayout>();
