@@ -2,6 +2,7 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/analytics/analytics_manager.h"
+#include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
 #include "game/features/map/bg_number_control.h"
 #include "game/features/map/camera_scroll_control.h"
@@ -29,11 +30,13 @@
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/levels/puzzle_piece_drag.h"
+#include "game/screens/ads/game_state_while_ad.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
 #include "game/screens/gameplay/hint_side_button.h"
 #include "game/screens/home/home_state.h"
 #include "game/screens/home/menu_bottom_bar.h"
 #include "game/screens/home/scroll_controller.h"
+#include "game/screens/language/language_controls.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/screens/map/level_popup_controller.h"
 #include "game/screens/map/map_level_controls.h"
@@ -49,6 +52,9 @@
 #include "game/screens/popups/popup_controls.h"
 #include "game/screens/popups/rewarded_ads_panel_controls.h"
 #include "game/screens/popups/status_controls.h"
+#include "game/screens/popups/ticket_popup.h"
+#include "game/screens/settings/settings_canvas_controls.h"
+#include "game/screens/shop/shop_panel_controls.h"
 #include "game/screens/widgets/key_ui_controls.h"
 #include "game/screens/widgets/resize_for_scroll.h"
 #include "game/screens/widgets/ticket_ui_controls.h"
@@ -101,6 +107,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<Init, AppManager, ProfileManager, ProfileDataStore>();
   types.Add<CheckForUpdate, LoadingSplashScreen, SplashVideoControl>();
   types.Add<SettingsManager>();
+  // Settings, languages, the shop page, the ticket popup and the quiet during ads.
+  types.Add<SettingsCanvasControls, LanguageControls, LanguageItemControls, ShopPanelControls, BonusLevelConfig>();
+  types.Add<TicketPopUpView, TicketPopUpController, GameStateWhileAd>();
   // Images and layout.
   types.Add<DownloadedAssetItem, DownloadedAssetDatabase>();
   types.Add<AppUtilities, MultipleChoiceSelection, ui::FlexibleGridLayout>();

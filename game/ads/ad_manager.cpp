@@ -11,6 +11,7 @@
 #include "game/analytics/cpm_event_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/exit_banner_dialog_screen.h"
+#include "game/screens/popups/ticket_popup.h"
 #include "game/startup/init.h"
 #include "game/startup/survey/survey_manager.h"
 #include "game/startup/utilities/utility_extensions.h"
@@ -20,6 +21,7 @@
 #include "sdk/ads/halvane_fullscreen_ad_wrapper.h"
 #include "sdk/analytics/adjust_analytics_service.h"
 #include "sdk/analytics/firebase_analytics_service.h"
+#include "sdk/framework/popups/basalto.h"
 #include "sdk/framework/utilities/date_time_utility.h"
 #include "sdk/services/inventory/duskel.h"
 #include "sdk/services/inventory/duskel_item_ids.h"
@@ -230,6 +232,13 @@ void AdManager::ShowRewardedVideo(const std::string& from, Callback onSuccess, C
     if (GameManager* game = Game()) {
       game->ExitNoVuzedPoint();
       game->SetIsPopupActive(false);
+    }
+    if (const auto popup = OrteliaGames::BasaltoCore::Basalto::Instance()->Mount<TicketPopUpController>()) {
+      popup->Model().variant.Set(0);
+      popup->SetSuccessCallBack(std::move(onSuccess));
+      popup->SetFailCallBack(std::move(onFail));
+      popup->calledFromPopUp = std::ranges::find(kSourcesFromPopUps, from) != kSourcesFromPopUps.end();
+      popup->Open();
     }
     return;
   }

@@ -69,7 +69,7 @@ struct AppConstants {
   static constexpr std::string_view FolderBGMusic = "BackgroundMusic";
   static constexpr std::string_view FolderLanguages = "GameLanguages";
   static constexpr std::string_view FolderMedia = "Media";
-  static constexpr std::string_view FolderLanguagesSprite = "Sprites/GameLanguages";
+  static constexpr std::string_view FolderLanguagesSprite = "flags";  // Below content/art.
   static constexpr std::string_view FolderVideo = "Videos";
   static constexpr std::string_view FolderCrossPromo = "CrossPromo";
   static constexpr std::string_view FontThai = "Fonts/Thai";

@@ -15,5 +15,6 @@ void Bench(DrivenGame& game, const Arguments& arguments);
 void Dump(DrivenGame& game, const Arguments& arguments);
 void Solve(DrivenGame& game, const Arguments& arguments);
 void Campaign(DrivenGame& game, const Arguments& arguments);
+void Gallery(DrivenGame& game, const Arguments& arguments);
 
 }  // namespace quorbit::commands

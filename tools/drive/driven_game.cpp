@@ -7,6 +7,7 @@
 #include "engine/core/json.h"
 #include "engine/render/screen.h"
 #include "engine/scene/application.h"
+#include "game/screens/language/language_controls.h"
 
 namespace quorbit {
 namespace {
@@ -54,7 +55,10 @@ void DrivenGame::Prepare() {
 
   RegisterContentTypes();
   DeviceFile deviceFile = options.deviceFile.empty() ? DeviceFile{} : DeviceFile::Load(options.deviceFile);
-  if (!options.language.empty()) deviceFile.device.language = options.language;
+  if (!options.language.empty()) {
+    // A name of the game's languages stands for its code.
+    deviceFile.device.language = LanguageControls::GetLanguageCode(options.language).value_or(options.language);
+  }
   ProvidePlatform(std::move(deviceFile));
   The<Screen>().windowPixels = Vec2(options.size.width, options.size.height);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,10 @@ class DataUsageConsentManager
   static bool ShouldCollectConsentFromCmp();
   static void ShowBasicConsentForm();
   static void ShowAdvancedConsentForm();
+  // The module's own consent popup, outside the first launch's flow: for a settings button where no platform asks.
+  static void ShowDefaultPopup(std::function<void()> onDismissed) {
+    Instance().OpenDefaultPopup(std::move(onDismissed));
+  }
   static Event<>& BasicConsentFormClosed();
   static Event<>& AdvancedConsentFormClosed();
 

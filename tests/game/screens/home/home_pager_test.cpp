@@ -69,7 +69,8 @@ TEST_F(HomePagerTest, ItStartsOnTheMapWithItsTabRaisedAndNamed) {
   EXPECT_EQ(Page(), 2);
   EXPECT_LT(OffPage(), 0.001f);
   Play(
-      "expect visible Map/MapMirror\nexpect hidden Shop/Title\nexpect visible MapTab/Highlight\nexpect text MapTab Map\n"
+      "expect visible Map/MapMirror\nexpect hidden Shop/Title\nexpect visible MapTab/Highlight\nexpect text MapTab "
+      "Map\n"
       "expect hidden ShopTab/Highlight");
 }
 
