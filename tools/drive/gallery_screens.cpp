@@ -26,16 +26,26 @@ void ToSettingsInGame(DrivenGame& game) {
   Steps(game, "tap Gear\nwait 1", "to the settings in a level");
 }
 
-// The home screen, with only one of its pages shown: the pager that slides between them is still to come.
+void ToHome(DrivenGame& game) {
+  ToGameplay(game);
+  Steps(game, "tap Gameplay/Safe/Top/Home\nwait 1.5", "to the home screen");
+}
+
+// A page of the home screen, by a tap on its tab.
 std::function<void(DrivenGame&)> HomePage(std::string page) {
   return [page](DrivenGame& game) {
-    ToGameplay(game);
-    Steps(game, "tap Gameplay/Safe/Top/Home\nwait 1", "to the home screen");
-    SceneObject* pages = The<World>().FindByName("Pages");
-    if (!pages) throw Error("the home screen has no pages");
-    for (SceneObject* child : pages->Children()) child->SetActive(child->name == page);
-    game.driver.Wait(0.5);
+    ToHome(game);
+    Steps(game, "tap " + page + "Tab\nwait 1", "to the page");
   };
+}
+
+// The first level won, and the panel's Next pressed: the map offers the next level.
+void ToLevelPopup(DrivenGame& game) {
+  ToGameplay(game);
+  Steps(game, LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"), "the first level");
+  if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("the first level is not won");
+  PlayOutTheWin(game, "the first level");
+  Steps(game, "until Next\ntap Next\nuntil Play\nwait 1", "to the level popup");
 }
 
 std::function<void(DrivenGame&)> TicketPopup(int variant) {
@@ -72,6 +82,12 @@ const std::array kScreens = {
     GalleryScreen{"home-map", HomePage("Map")},
     GalleryScreen{"home-shop", HomePage("Shop")},
     GalleryScreen{"home-settings", HomePage("Settings")},
+    GalleryScreen{"level-popup", ToLevelPopup},
+    GalleryScreen{"leave-game",
+                  [](DrivenGame& game) {
+                    ToHome(game);
+                    Steps(game, "back\nwait 1", "to the leave-game question");
+                  }},
     GalleryScreen{"settings-in-game", ToSettingsInGame},
     GalleryScreen{"language-panel",
                   [](DrivenGame& game) {
