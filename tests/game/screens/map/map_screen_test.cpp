@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "game/features/map/camera_scroll_control.h"
+#include "game/features/map/map_pointer_control.h"
 #include "game/features/map/map_road_controls.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/map/map_level_controls.h"
@@ -41,10 +42,6 @@ class MapScreenTest : public SdkTest {
     user.LevelIndex = openedLevel;
     The<Scenes>().Load("Riddle");
     Step(2);
-    // The pages lie on top of each other until the pager lays them side by side.
-    for (const char* page : {"SpecialLevels", "Cosmetics", "Shop", "Settings"}) {
-      if (SceneObject* object = The<World>().FindByName(page)) object->SetActive(false);
-    }
     RunFor(1);
   }
 
@@ -68,6 +65,27 @@ TEST_F(MapScreenTest, ADragScrollsTheMapAndATapOpensTheLevelPopupWhosePlayStarts
   Play("tap LevelPopupController/Play");
   EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::Playing; }, 5));
   EXPECT_EQ(GameManager::Instance()->ActiveLevel.LN, 3);
+}
+
+// Won, and back on the map by the panel's Next: Tovan walks from the level played to the next one, whose popup opens.
+TEST_F(MapScreenTest, AfterALevelTovanWalksOnToTheNextAndItsPopupOpens) {
+  Open(2);
+  const auto tovanOn = [](int level) {
+    const Vec2 tovan = MapPointerControl::Instance()->Owner().position;
+    const Vec2 button = Road().GetButtonPosition(level);
+    return std::abs(tovan.x - button.x) < 0.5f && tovan.y > button.y && tovan.y < button.y + 10;
+  };
+  EXPECT_TRUE(tovanOn(2));
+  Play("tap \"2\"\nuntil LevelPopupController/Play\ntap LevelPopupController/Play");
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::Playing; }, 5));
+  RunFor(1);
+  GameManager::Instance()->Success();
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::LevelUp; }, 6));
+  Play("until Next\ntap Next");
+  Play("until LevelPopupController/Play\nexpect text LevelPopupController/Number 3");
+  RunFor(1.5);
+  EXPECT_EQ(MapPointerControl::Instance()->CurrentLevelIndex, 3);
+  EXPECT_TRUE(tovanOn(3));
 }
 
 TEST_F(MapScreenTest, ALockedLevelOpensNothing) {
