@@ -67,7 +67,8 @@ void PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
 
 void PlayFromTheMap(DrivenGame& game, const std::string& name) {
   game.driver.RunScript(
-      "until MapWorld/Tovan\ntap MapWorld/Tovan\nuntil LevelPopupController/Play\n"
+      // A moment to look at the map first: a tap as it appears is too soon after its start to count.
+      "until MapWorld/Tovan\nwait 1\ntap MapWorld/Tovan\nuntil LevelPopupController/Play\n"
       "tap LevelPopupController/Play",
       name);
 }

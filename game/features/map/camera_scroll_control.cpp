@@ -11,6 +11,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "game/features/map/map_button_click_manager.h"
+#include "game/features/map/map_pointer_control.h"
 #include "game/features/map/map_road_controls.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/map/map_level_controls.h"
@@ -164,10 +165,15 @@ void CameraScrollControl::CheckButtonTicks() {
   MapButtonClickManager* clicked = nullptr;
   if (onRoad) {
     const Vec2 world = frame ? frame->ToWorld().Point(*onRoad) : *onRoad;
+    // What answers a tap, past whatever else lies there. Tovan stands in front of the road, over the buttons near
+    // his level, so he answers first.
     for (Collider* collider : The<Physics>().CollidersAt(world)) {
       if (frame && !collider->Owner().IsWithin(*frame)) continue;
-      clicked = collider->Owner().Find<MapButtonClickManager>();
-      break;
+      MapButtonClickManager* found = collider->Owner().Find<MapButtonClickManager>();
+      if (!found) continue;
+      const bool tovan = dynamic_cast<MapPointerControl*>(found) != nullptr;
+      if (!clicked || tovan) clicked = found;
+      if (tovan) break;
     }
   }
   if (clicked) {

@@ -193,16 +193,16 @@ void MapRoadControls::PassedLevelAnim(int levelNo) {
   });
 }
 
-void MapRoadControls::MoveCharacterToNextPosition(bool levelStartMove, bool playFirstTime,
+bool MapRoadControls::MoveCharacterToNextPosition(bool levelStartMove, bool playFirstTime,
                                                   std::function<void()> onFinished) {
   CheckOpenedLevels();
   UnlockLatestLevel();
   const UserProfile& user = GameManager::User();
-  if (currentLevelNo == user.LevelIndex || !character) return;
+  if (currentLevelNo == user.LevelIndex || !character) return false;
   bob.Kill();
   currentLevelNo = user.LevelIndex;
   const Handle<NumberButtonControls> button = GetNumberButton(currentLevelNo);
-  if (!button) return;
+  if (!button) return false;
   const Vec2 position = GetButtonPosition(currentLevelNo);
   if (cameraScrollControl) cameraScrollControl->SetCameraPosition(position, true);
   const bool wasPassed = button->IsPassed();
@@ -226,6 +226,7 @@ void MapRoadControls::MoveCharacterToNextPosition(bool levelStartMove, bool play
     }
     UnlockLatestLevel();
   });
+  return true;
 }
 
 }  // namespace quorbit

@@ -28,9 +28,9 @@ class MapRoadControls : public SceneSingleton<MapRoadControls> {
 
   static void Describe(Type<MapRoadControls>& type);
 
-  // Walks the mascot to the player's current level; onFinished is called when he arrives, and not at all when he
-  // stands there already or the level has no button.
-  void MoveCharacterToNextPosition(bool levelStartMove, bool playFirstTime, std::function<void()> onFinished);
+  // Walks the mascot to the player's current level; onFinished is called when he arrives. Answers whether he walks:
+  // he does not when he stands there already or the level has no button, and then nothing is called back.
+  bool MoveCharacterToNextPosition(bool levelStartMove, bool playFirstTime, std::function<void()> onFinished);
   // In the road's parent's space: where the camera and the mascot are. (0, 0) for a level without a button.
   Vec2 GetButtonPosition(int buttonNumber) const;
   Handle<NumberButtonControls> GetNumberButton(int buttonNumber) const;

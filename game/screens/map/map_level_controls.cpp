@@ -154,7 +154,10 @@ void MapLevelControls::CharacterAnimation(bool levelStartMove, bool playFirstTim
   mapState = MapState::Playing;
   try {
     const Handle<MapRoadControls> road = MapRoadControls::Instance();
-    road->MoveCharacterToNextPosition(levelStartMove, playFirstTime, [this] { CharacterAnimationFinished(); });
+    // With no walk to make the road reports nothing back, and the map would stay busy, deaf to every tap.
+    if (!road->MoveCharacterToNextPosition(levelStartMove, playFirstTime, [this] { CharacterAnimationFinished(); })) {
+      mapState = MapState::Idle;
+    }
   } catch (const std::exception& error) {
     LogError("{0}", error.what());
     ReportCaught("MapLevelControls.CharacterAnimation", error);

@@ -18,5 +18,17 @@ TEST(CampaignCommand, ANewPlayerPlaysThroughTheFirstTenLevels) {
   EXPECT_THAT(played.output, Not(HasSubstr(R"("level":11)")));
 }
 
+// One who comes back finds the map at their level, and plays on from there.
+TEST(CampaignCommand, AReturningPlayerGoesOnFromTheMap) {
+  const TemporaryFolder data;
+  const std::string options = Format("--data-dir '{0}' --shots '{0}'", data.Path().string());
+  ASSERT_EQ(RunProgram("quorbit-drive campaign --to 2 " + options).exitCode, 0);
+  const CommandResult played = RunProgram("quorbit-drive campaign --to 4 " + options);
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_THAT(played.output, Not(HasSubstr(R"("level":2)")));
+  EXPECT_THAT(played.output, HasSubstr(R"({"level":3,"ok":true})"));
+  EXPECT_THAT(played.output, HasSubstr(R"({"level":4,"ok":true})"));
+}
+
 }  // namespace
 }  // namespace quorbit
