@@ -195,7 +195,8 @@ void WholeFrame(DrivenGame& game, Node& line) {
   SetFrameFigures(line, times);
 }
 
-// The most draw calls of a frame: in the level while the finger works, and on the level-complete panel after it.
+// The most draw calls of a frame: in the level and on the map while the finger works, and on the level-complete
+// panel after a win.
 void DrawCalls(DrivenGame& game, Node& line) {
   int most = 0;
   std::string where = "level";
@@ -206,8 +207,10 @@ void DrawCalls(DrivenGame& game, Node& line) {
   };
   TimeFrames(game, [&](double) {
     The<Renderer>().DrawFrame();
-    count("level");
+    count(GameManager::Instance()->State() == GameState::Map ? "map" : "level");
   });
+  GameManager::Instance()->SRPlayLevel(kFrameQuestion);
+  game.driver.RunScript("wait 2\nuntil Bear", "back to the level");
   game.driver.RunScript(LevelSteps(kFrameQuestion, "solution"), "solution");
   game.driver.WaitUntil([] { return The<World>().FindByName("Next") != nullptr; }, 30);
   game.driver.afterFrame = [&](double) {
