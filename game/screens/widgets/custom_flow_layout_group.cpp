@@ -36,7 +36,7 @@ int CustomFlowLayoutGroup::CellsAlong(Axis axis) const {
   return std::max(1, static_cast<int>(std::floor(room / pitch)));
 }
 
-void CustomFlowLayoutGroup::PlaceChildren(Axis axis) {
+void CustomFlowLayoutGroup::SetCellsAlongAxis(Axis axis) {
   const std::vector<SceneObject*> children = LaidOutChildren();
   const int count = static_cast<int>(children.size());
   const int cellsX = CellsAlong(kHorizontal);

@@ -28,9 +28,11 @@ class CustomFlowLayoutGroup : public LayoutGroup {
   float lastMax = 0;  // The largest size across the flow in the row being filled.
 
  protected:
-  void PlaceChildren(Axis axis) override;
+  // Both of the layout's passes come here, widths first.
+  void PlaceChildren(Axis axis) override { SetCellsAlongAxis(axis); }
 
  private:
+  void SetCellsAlongAxis(Axis axis);
   int CellsAlong(Axis axis) const;
 };
 
