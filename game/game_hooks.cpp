@@ -55,9 +55,21 @@
 #include "game/screens/popups/ticket_popup.h"
 #include "game/screens/settings/settings_canvas_controls.h"
 #include "game/screens/shop/shop_panel_controls.h"
+#include "game/screens/widgets/click_effect.h"
+#include "game/screens/widgets/custom_flow_layout_group.h"
+#include "game/screens/widgets/down_panel_position.h"
+#include "game/screens/widgets/game_play_resize.h"
 #include "game/screens/widgets/key_ui_controls.h"
+#include "game/screens/widgets/layout_group_controls.h"
+#include "game/screens/widgets/privacy_policy_controls.h"
+#include "game/screens/widgets/rate_panel_controls.h"
 #include "game/screens/widgets/resize_for_scroll.h"
+#include "game/screens/widgets/rounded_image.h"
+#include "game/screens/widgets/splash_controls.h"
+#include "game/screens/widgets/swap_text_controls.h"
 #include "game/screens/widgets/ticket_ui_controls.h"
+#include "game/screens/widgets/tween_scaler.h"
+#include "game/screens/widgets/vuzed_point_anim.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/audio/audio_manager.h"
 #include "game/startup/boot/check_for_update.h"
@@ -155,6 +167,10 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<MapButtonClickManager, NumberButtonControls, MapPointerControl, MapUpDownPointerControls>();
   types.Add<MapCharacterConrols, BgNumberControl, MapRoadControls, CameraScrollControl>();
   types.Add<MapLevelControls, MapGiftControls, LevelPopupView, LevelPopupController, SyncWithUICamera>();
+  // Layout widgets, and the small pieces and effects of the screens.
+  types.Add<CustomFlowLayoutGroup, LayoutGroupControls, GamePlayResize, DownPanelPosition, RoundedImage>();
+  types.Add<ClickEffect, ClickObject, VuzedPointAnim, SplashControls, SwapTextControls, TweenScaler>();
+  types.Add<RatePanelControls, PrivacyPolicyControls>();
 }
 
 void AddGameLoadHooks(Application& application) {
