@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/input/draggable.h"
 #include "engine/physics/contact_calls.h"
@@ -16,6 +17,35 @@ struct Placed {
   Rigidbody* body;
   std::vector<ConvexShape> pieces;
   std::vector<ConvexShape> swept;  // All that it has covered since the last frame.
+};
+
+// Where each object stands in its physics world: its physics space, the body it moves with, and its placement in
+// that space. Worked out once for each object in a frame, so that the many colliders of one tree share the walk up.
+class SpaceWalk {
+ public:
+  struct Place {
+    PhysicsSpace* space = nullptr;
+    Rigidbody* body = nullptr;
+    Affine toSpace;
+  };
+
+  const Place& Of(const SceneObject& object) {
+    if (const auto known = places.find(&object); known != places.end()) return known->second;
+    Place place;
+    if (auto* space = object.Find<PhysicsSpace>()) {
+      // The space's own object is the world's origin, and no body of it counts.
+      place.space = space;
+    } else {
+      if (const SceneObject* parent = object.Parent()) place = Of(*parent);
+      place.toSpace = place.toSpace * object.ToParent();
+      // The nearest body counts: this object's own before one of those above.
+      if (auto* body = object.Find<Rigidbody>(); body && body->IsLive()) place.body = body;
+    }
+    return places.emplace(&object, place).first->second;
+  }
+
+ private:
+  std::unordered_map<const SceneObject*, Place> places;
 };
 
 bool Overlap(const std::vector<ConvexShape>& these, const std::vector<ConvexShape>& those) {
@@ -94,7 +124,10 @@ std::vector<PhysicsComponent*> Physics::Live() const {
 
 void Physics::Step() {
   std::map<ObjectId, std::vector<PhysicsComponent*>> bySpace;
-  for (PhysicsComponent* component : Live()) bySpace[Handle(component->Space()).Id()].push_back(component);
+  SpaceWalk walk;
+  for (PhysicsComponent* component : Live()) {
+    bySpace[Handle(walk.Of(component->Owner()).space).Id()].push_back(component);
+  }
   std::erase_if(simulations, [&](const auto& entry) { return !bySpace.contains(entry.first); });
 
   std::vector<Simulation::Contact> contacts;
@@ -119,11 +152,16 @@ void Physics::ShowBodies() {
 void Physics::UpdateTriggers() {
   std::vector<Placed> all;
   const auto starts = std::exchange(sweepStarts, {});
-  for (PhysicsComponent* component : Live()) {
+  // Two colliders meet only when one of them moves with a body: with no body about, nothing is placed.
+  const std::vector<PhysicsComponent*> live = Live();
+  const bool anyBody = std::ranges::any_of(
+      live, [](PhysicsComponent* component) { return dynamic_cast<Rigidbody*>(component) != nullptr; });
+  SpaceWalk walk;
+  for (PhysicsComponent* component : anyBody ? live : std::vector<PhysicsComponent*>{}) {
     auto* collider = dynamic_cast<Collider*>(component);
     if (!collider) continue;
-    Placed& placed =
-        all.emplace_back(collider, collider->Space(), collider->Body(), collider->PiecesIn(collider->ToSpace()));
+    const SpaceWalk::Place& place = walk.Of(collider->Owner());
+    Placed& placed = all.emplace_back(collider, place.space, place.body, collider->PiecesIn(place.toSpace));
     placed.swept = placed.pieces;
     if (placed.body) sweepStarts[collider->Id()] = placed.pieces;
     const auto start = starts.find(collider->Id());

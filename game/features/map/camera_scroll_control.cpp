@@ -129,10 +129,21 @@ Handle<Image> CameraScrollControl::Mirror() {
 }
 
 std::optional<Vec2> CameraScrollControl::ScreenToRoad(Vec2 screenPoint) {
-  const auto toScreen = ToScreen(Owner());
-  const auto fromScreen = toScreen ? toScreen->Inverse() : std::nullopt;
-  if (!fromScreen) return std::nullopt;
-  return Owner().ToParent().Point(fromScreen->Point(screenPoint));
+  const Handle<Image> shown = Mirror();
+  const Rect bounds = shown ? shown->Owner().WorldBounds() : Rect{};
+  const float size = camera ? camera->orthographicSize : 0;
+  const bool known = screenToCamera && screenToCamera->mirrorBounds.min == bounds.min &&
+                     screenToCamera->mirrorBounds.max == bounds.max && screenToCamera->orthographicSize == size;
+  if (!known) {
+    const auto toScreen = ToScreen(Owner());
+    const auto fromScreen = toScreen ? toScreen->Inverse() : std::nullopt;
+    if (!fromScreen) {
+      screenToCamera.reset();
+      return std::nullopt;
+    }
+    screenToCamera = ScreenToCamera{bounds, size, *fromScreen};
+  }
+  return Owner().ToParent().Point(screenToCamera->map.Point(screenPoint));
 }
 
 bool CameraScrollControl::IsOverMap(Vec2 screenPoint) {

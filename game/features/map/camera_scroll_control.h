@@ -82,6 +82,14 @@ class CameraScrollControl : public Component {
   // The fingers that landed on the map, by index.
   std::map<int, bool> admitted;
   Handle<Image> mirror;
+  // From the screen into the camera's own space, which stays the same as the camera moves: worked out again only
+  // when the mirror or the camera's size changes, for the search for them is not cheap.
+  struct ScreenToCamera {
+    Rect mirrorBounds;
+    float orthographicSize = 0;
+    Affine map;
+  };
+  std::optional<ScreenToCamera> screenToCamera;
   Tween tween;
 };
 
