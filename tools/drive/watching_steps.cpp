@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/render/hit_test.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_graphic.h"
 #include "engine/scene/world.h"
@@ -37,11 +38,23 @@ Check TakeOverlapCheck(Words& words) {
   };
 }
 
+// The picture an image shows: the name of its art.
+Check TakePictureCheck(Words& words) {
+  const Target target = Target::Take(words);
+  return [target, wanted = words.TakeRest("a picture")] {
+    if (!target.IsVisible()) return Format("{0} is not visible", target.Name());
+    const auto* image = target.VisibleObject().Find<Image>();
+    if (!image) return Format("{0} shows no picture", target.Name());
+    return image->art.name == wanted ? std::string() : Format("{0} shows \"{1}\"", target.Name(), image->art.name);
+  };
+}
+
 Check TakeCheck(Words& words) {
   if (words.TakeIf("visible")) return Claim(Target::Take(words), &Target::IsVisible, true, "not visible");
   if (words.TakeIf("hidden")) return Claim(Target::Take(words), &Target::IsVisible, false, "visible");
   if (words.TakeIf("text")) return TakeTextCheck(words);
   if (words.TakeIf("on")) return TakeOverlapCheck(words);
+  if (words.TakeIf("picture")) return TakePictureCheck(words);
   return Claim(Target::Take(words), &Target::IsTouchable, true, "not there to be touched");
 }
 
