@@ -8,6 +8,7 @@
 #include "game/features/map/camera_scroll_control.h"
 #include "game/features/map/map_pointer_control.h"
 #include "game/features/map/map_road_controls.h"
+#include "game/features/map/next_app_link_controls.h"
 #include "game/features/map/number_button_controls.h"
 #include "game/flow/cells/animation_components.h"
 #include "game/flow/cells/answer_inputs.h"
@@ -165,7 +166,7 @@ void RegisterGameTypes(TypeRegistry& types) {
             ExitBannerDialogScreenController>();
   // The level map: its road, tiles and camera, what on it takes taps, the map page and its level popup.
   types.Add<MapButtonClickManager, NumberButtonControls, MapPointerControl, MapUpDownPointerControls>();
-  types.Add<MapCharacterConrols, BgNumberControl, MapRoadControls, CameraScrollControl>();
+  types.Add<MapCharacterConrols, BgNumberControl, MapRoadControls, CameraScrollControl, NextAppLinkControls>();
   types.Add<MapLevelControls, MapGiftControls, LevelPopupView, LevelPopupController, SyncWithUICamera>();
   // Layout widgets, and the small pieces and effects of the screens.
   types.Add<CustomFlowLayoutGroup, LayoutGroupControls, GamePlayResize, DownPanelPosition, RoundedImage>();

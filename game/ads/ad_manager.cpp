@@ -126,7 +126,7 @@ void AdManager::OnStart() {
 
 void AdManager::OnUpdate() {
   CheckInterstitialCap();
-  if (Switch(&AppConfig::exitBannerEnabled)) CheckBackKey();
+  if (Switch(&AppConfig::exitBannerEnabled)) CheckBackKeyPressed();
 }
 
 void AdManager::OnDisable() {
@@ -361,7 +361,7 @@ void AdManager::CreateExitBannerAndMrec() {
   CreateMRECAd();
 }
 
-void AdManager::CheckBackKey() {
+void AdManager::CheckBackKeyPressed() {
   GameManager* game = Game();
   if (!The<Input>().IsBackHeld() || exitPopUpOpen || !exitBanner.Ready() || !game) return;
   if (game->State() != GameState::Map || game->IsPopupActive()) return;

@@ -106,7 +106,7 @@ class AdManager : public SceneSingleton<AdManager> {
   void OnBannerLoaded();
   void CreateExitBannerAndMrec();
   void CreateMRECAd();
-  void CheckBackKey();
+  void CheckBackKeyPressed();
   void OnInterstitialClicked();
   void OnRewardedClicked();
 

@@ -37,23 +37,32 @@ void MapRoadControls::Describe(Type<MapRoadControls>& type) {
 
 void MapRoadControls::OnStart() {
   if (bgList.empty()) return;
-  std::vector<int> counts;
-  for (const TemplateRef& tile : bgList) counts.push_back(LevelButtonsOf(tile));
-  numbering.emplace(counts, std::vector<int>{});
-  bgImagePosition = Vec2(0);
-  currentLevelNo = GameManager::User().LevelIndex;
-  IsEnableButton = true;
-
-  // One tile below the current one is live, when there is one.
-  const int tile = numbering->TileOf(currentLevelNo);
-  numberCounter = tile > 0 ? tile - 1 : 0;
-  bgImagePosition.y = kTileHeight * static_cast<float>(numberCounter) + kFirstTileHeight;
+  AssignDefaultValues();
+  GetCurrentLevelInfo();
   for (int i = 0; i < maxElemanOnList; ++i) AddNewBgUp();
 
   SetDefaultPositions();
   CheckOpenedLevels();
   UnlockLatestLevel();
   CharacterIdleMove();
+}
+
+void MapRoadControls::AssignDefaultValues() {
+  std::vector<int> counts;
+  for (const TemplateRef& tile : bgList) counts.push_back(LevelButtonsOf(tile));
+  numbering.emplace(counts, std::vector<int>{});
+  bgImagePosition = Vec2(0);
+  stepPosValue = kTileHeightDefault;
+  currentLevelNo = GameManager::User().LevelIndex;
+  IsEnableButton = true;
+  jumpValue = kJumpValueDefault;
+}
+
+// One tile below the current one is live, when there is one.
+void MapRoadControls::GetCurrentLevelInfo() {
+  const int tile = numbering->TileOf(currentLevelNo);
+  numberCounter = tile > 0 ? tile - 1 : 0;
+  bgImagePosition.y = stepPosValue * static_cast<float>(numberCounter) + kFirstTileHeight;
 }
 
 BgNumberControl& MapRoadControls::GetNextObject(int tile) {
@@ -89,16 +98,16 @@ void MapRoadControls::UpdateListAndPositions(BgNumberControl& tile, bool up) {
   if (static_cast<int>(numberBgList.size()) < maxElemanOnList) {
     numberBgList.push_back(tile);
     object.position = bgImagePosition;
-    bgImagePosition.y += kTileHeight;
+    bgImagePosition.y += stepPosValue;
     return;
   }
   if (up) {
-    object.position = numberBgList.back()->Owner().position + Vec2(0, kTileHeight);
+    object.position = numberBgList.back()->Owner().position + Vec2(0, stepPosValue);
     numberBgList.push_back(tile);
     numberBgList.front()->Owner().SetActive(false);
     numberBgList.erase(numberBgList.begin());
   } else {
-    object.position = numberBgList.front()->Owner().position - Vec2(0, kTileHeight);
+    object.position = numberBgList.front()->Owner().position - Vec2(0, stepPosValue);
     numberBgList.insert(numberBgList.begin(), tile);
     numberBgList[maxElemanOnList]->Owner().SetActive(false);
     numberBgList.erase(numberBgList.begin() + maxElemanOnList);
@@ -108,10 +117,10 @@ void MapRoadControls::UpdateListAndPositions(BgNumberControl& tile, bool up) {
 
 void MapRoadControls::UpdateThresholds() {
   if (numberBgList.empty()) return;
-  UpThreshold = numberBgList.back()->Owner().position.y - kTileHeight;
+  UpThreshold = numberBgList.back()->Owner().position.y - stepPosValue;
   const float bottom = numberBgList.front()->Owner().position.y;
   // The first tile sits below 0: nothing is ever added under it.
-  DownThreshold = bottom < 0 ? kBottomGuard : bottom + kTileHeight;
+  DownThreshold = bottom < 0 ? kBottomGuard : bottom + stepPosValue;
 }
 
 Vec2 MapRoadControls::InRoadSpace(const SceneObject& object) const {
@@ -148,7 +157,7 @@ void MapRoadControls::SetDefaultPositions() {
     cameraScrollControl->SetEnabled(true);
     cameraScrollControl->SetDefaultPosition(position);
   }
-  if (character) character->Owner().position = position + Vec2(0, kJumpValue);
+  if (character) character->Owner().position = position + Vec2(0, jumpValue);
 }
 
 void MapRoadControls::CheckOpenedLevels() {
@@ -213,7 +222,7 @@ bool MapRoadControls::MoveCharacterToNextPosition(bool levelStartMove, bool play
   SceneObject& marker = character->Owner();
   if (auto* skeleton = marker.FindInChildren<Skeleton>()) skeleton->Play("walk");
   walk.Kill();
-  walk = MoveTo(marker, position + Vec2(0, kJumpValue), kWalkTime);
+  walk = MoveTo(marker, position + Vec2(0, jumpValue), kWalkTime);
   walk.OnComplete([this, button, wasPassed, playFirstTime, onFinished = std::move(onFinished)] {
     if (onFinished) onFinished();
     CharacterIdleMove();

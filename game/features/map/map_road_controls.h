@@ -22,9 +22,9 @@ class CameraScrollControl;
 // The mascot stands over the button of the current level and walks on after a level is played.
 class MapRoadControls : public SceneSingleton<MapRoadControls> {
  public:
-  static constexpr float kTileHeight = 81.1f;
   static constexpr float kFirstTileHeight = -5.25f;
-  static constexpr float kJumpValue = 7;
+  static constexpr float kTileHeightDefault = 81.1f;
+  static constexpr float kJumpValueDefault = 7;
 
   static void Describe(Type<MapRoadControls>& type);
 
@@ -55,6 +55,8 @@ class MapRoadControls : public SceneSingleton<MapRoadControls> {
   float DownThreshold = 0;
   bool IsEnableButton = true;
   int currentLevelNo = 1;
+  float stepPosValue = kTileHeightDefault;  // The height of one tile.
+  float jumpValue = kJumpValueDefault;      // How far above its button the mascot stands.
 
  protected:
   void OnStart() override;
@@ -78,6 +80,10 @@ class MapRoadControls : public SceneSingleton<MapRoadControls> {
 
   std::optional<RoadNumbering> numbering;
   int numberCounter = 0;
+
+  void AssignDefaultValues();
+  // Which tile holds the current level, and so where the live stretch begins.
+  void GetCurrentLevelInfo();
   Vec2 bgImagePosition{0};
   std::vector<Handle<BgNumberControl>> numberBgList;
   std::map<int, Handle<BgNumberControl>> bgImagePool;

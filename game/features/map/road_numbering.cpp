@@ -15,12 +15,12 @@ RoadNumbering::RoadNumbering(std::vector<int> levels, std::vector<int> bonuses)
 
 int RoadNumbering::LevelBase(int tile) {
   GrowTo(tile);
-  return levelBases[std::max(tile, 0)];
+  return baseNumberList[std::max(tile, 0)];
 }
 
 int RoadNumbering::BonusBase(int tile) {
   GrowTo(tile);
-  return bonusBases[std::max(tile, 0)];
+  return bonusLevelNumberList[std::max(tile, 0)];
 }
 
 int RoadNumbering::TileOf(int level) {
@@ -29,12 +29,23 @@ int RoadNumbering::TileOf(int level) {
   return tile;
 }
 
+int RoadNumbering::AddNewBaseNumber() {
+  const std::size_t last = baseNumberList.size() - 1;
+  baseNumberList.push_back(baseNumberList.back() + std::max(levelCounts[last % levelCounts.size()], 1));
+  return baseNumberList.back();
+}
+
+int RoadNumbering::AddNewBonusLevelBaseNumber() {
+  const std::size_t last = bonusLevelNumberList.size() - 1;
+  bonusLevelNumberList.push_back(bonusLevelNumberList.back() + bonusCounts[last % bonusCounts.size()]);
+  return bonusLevelNumberList.back();
+}
+
+// Both lists, always together.
 void RoadNumbering::GrowTo(int tile) {
-  const std::size_t templates = levelCounts.size();
-  while (static_cast<int>(levelBases.size()) <= tile) {
-    const std::size_t last = levelBases.size() - 1;
-    levelBases.push_back(levelBases.back() + std::max(levelCounts[last % templates], 1));
-    bonusBases.push_back(bonusBases.back() + bonusCounts[last % templates]);
+  while (static_cast<int>(baseNumberList.size()) <= tile) {
+    AddNewBaseNumber();
+    AddNewBonusLevelBaseNumber();
   }
 }
 

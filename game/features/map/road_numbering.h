@@ -17,15 +17,18 @@ class RoadNumbering {
   // The tile whose buttons hold that level: the last whose first level is not above it.
   int TileOf(int level);
   // How far both lists reach now.
-  int Known() const { return static_cast<int>(levelBases.size()); }
+  int Known() const { return static_cast<int>(baseNumberList.size()); }
 
  private:
+  // Each appends the next tile's entry to its list and answers it.
+  int AddNewBaseNumber();
+  int AddNewBonusLevelBaseNumber();
   void GrowTo(int tile);
 
   std::vector<int> levelCounts;
   std::vector<int> bonusCounts;
-  std::vector<int> levelBases{1};
-  std::vector<int> bonusBases{1};
+  std::vector<int> baseNumberList{1};
+  std::vector<int> bonusLevelNumberList{1};
 };
 
 }  // namespace quorbit

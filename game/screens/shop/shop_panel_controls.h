@@ -51,6 +51,9 @@ class ShopPanelControls : public BaseControls {
   // Whether the cooldown is over. While it runs, the button hides and the countdown goes on.
   bool RewardedKeyCounter();
   bool RewardedTicketCounter();
+  // The one-second countdowns of the two rewards, from what is left of each.
+  void RewardedCounterForKey() { StartCountdown(Key()); }
+  void RewardedCounterForTicket() { StartCountdown(Ticket()); }
   void WatchRewarded();
   void ClosePanelNoThanks();
   void ClosePanel();
