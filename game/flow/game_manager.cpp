@@ -386,7 +386,7 @@ void GameManager::Install(SceneObject& instance) {
 // Such a level is a world of its own, shown through the cell of the draw-one-line container. The container sits on
 // the gameplay panel, which is off on the map, so the cell's stopwatch does not run while the level is preloaded.
 void GameManager::InstallDrawOneLine(SceneObject& instance) {
-  instance.SetParent(nullptr);
+  instance.SetParent(nullptr, Keep::LocalPlacement);
   if (auto* cell = drawOneLineContainer ? drawOneLineContainer->Find<CanvasCellController>() : nullptr) {
     cell->SetWorldObject(instance);
   }

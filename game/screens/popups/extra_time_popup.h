@@ -9,7 +9,18 @@ class CanvasCellController;
 
 struct ExtraTimePopUpControllerModel {};
 
-class ExtraTimePopUpControllerView : public OrteliaGames::BasaltoCore::CurveScaleView<ExtraTimePopUpControllerModel> {};
+class ExtraTimePopUpControllerView : public OrteliaGames::BasaltoCore::CurveScaleView<ExtraTimePopUpControllerModel> {
+ public:
+  static void Describe(Type<ExtraTimePopUpControllerView>& type) {
+    type.Base<OrteliaGames::BasaltoCore::AlongCurve<
+        OrteliaGames::BasaltoCore::LerpScaleView<ExtraTimePopUpControllerModel>>>();
+  }
+
+ private:
+  // It shows nothing that changes.
+  void Bind() override {}
+  void Unbind() override {}
+};
 
 // Offers another go at a draw-one-line level whose hearts or time have run out, for a rewarded video; or the way
 // back to the map. Mounted by the level's cell for each showing, and gone once it has shrunk. It leaves the popup gate

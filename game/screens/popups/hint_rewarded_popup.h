@@ -8,7 +8,17 @@ namespace quorbit {
 
 struct GamePlayHintRewardedPopUpModel {};
 
-class GamePlayHintRewardedPopUpView : public OrteliaGames::BasaltoCore::ScaledView<GamePlayHintRewardedPopUpModel> {};
+class GamePlayHintRewardedPopUpView : public OrteliaGames::BasaltoCore::ScaledView<GamePlayHintRewardedPopUpModel> {
+ public:
+  static void Describe(Type<GamePlayHintRewardedPopUpView>& type) {
+    type.Base<OrteliaGames::BasaltoCore::LerpView<GamePlayHintRewardedPopUpModel>>();
+  }
+
+ private:
+  // It shows nothing that changes.
+  void Bind() override {}
+  void Unbind() override {}
+};
 
 // Offers the level's hint for a rewarded video, when the player has no hint to spend. Mounted by the hint button for
 // each showing, and gone once it has shrunk. Its rays turn behind it while it is up.
