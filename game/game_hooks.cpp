@@ -25,9 +25,12 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/draw_complete_cell_manager.h"
+#include "game/flow/puzzles/path_graph.h"
 #include "game/flow/puzzles/puzzle_part_controller.h"
+#include "game/flow/puzzles/single_stroke_drawer.h"
 #include "game/flow/puzzles/single_touch_controller.h"
 #include "game/flow/puzzles/ui_line_renderer.h"
+#include "game/flow/puzzles/world_to_canvas.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/levels/puzzle_piece_drag.h"
@@ -48,6 +51,8 @@
 #include "game/screens/panel/win_panel_controls.h"
 #include "game/screens/panel/win_panel_wheel_controls.h"
 #include "game/screens/popups/exit_banner_dialog_screen.h"
+#include "game/screens/popups/extra_time_popup.h"
+#include "game/screens/popups/hint_rewarded_popup.h"
 #include "game/screens/popups/leaving_game_confirmation.h"
 #include "game/screens/popups/pass_popups_control.h"
 #include "game/screens/popups/popup_controls.h"
@@ -141,6 +146,12 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<WhoIsLyingCellManager, XRayBaseCellManager, XRayController>();
   // Drawing with a finger.
   types.Add<AdditiveUILineRenderer, SingleTouchController, DrawLineController, DrawCompleteCellManager>();
+  // The draw-one-line puzzle: its figure, the stroke rules, the world cell that shows it, and its offer popups.
+  types.Add<SplineShape, ShapeBuilder, UpdateSplineSampleRate, SingleStrokeDrawer, ShakeObjectBehaviour>();
+  types.Add<WorldController, SimpleSingleTouchController, MirrorController, CanvasCellController>();
+  types.Add<DrawOneLineWorldController, DrawOneLineCellController>();
+  types.Add<ExtraTimePopUpControllerView, ExtraTimePopUpControllerController, GamePlayHintRewardedPopUpView,
+            GamePlayHintRewardedPopUpController>();
   // Swapping puzzles.
   types.Add<PuzzleParts, PuzzlePieceDrag, PuzzlePartController>();
   types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();

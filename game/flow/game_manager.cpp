@@ -11,6 +11,7 @@
 #include "game/analytics/game_events.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/flow/puzzles/single_stroke_drawer.h"
 #include "game/screens/home/scroll_controller.h"
 #include "game/screens/map/map_level_controls.h"
 #include "game/screens/navigation/ui_manager.h"
@@ -374,14 +375,45 @@ Task GameManager::C_LoadLevel(int load) {
 void GameManager::Install(SceneObject& instance) {
   currentLevelAsset = instance;
   instance.layer = std::string(AppConstants::LayerQuestions);
-  if (BaseCellManager* script = instance.FindInChildren<BaseCellManager>(Search::IncludeInactive)) {
-    script->SetQuestion(currentQuestion);
-  }
+  BaseCellManager* script = instance.FindInChildren<BaseCellManager>(Search::IncludeInactive);
+  if (script) script->SetQuestion(currentQuestion);
+  if (script && script->isDrawOneLineLevel) return InstallDrawOneLine(instance);
   instance.name = std::to_string(ActiveLevel.LQ);
   currentLevelGO = instance;
   instance.SetActive(false);
   SetActive(drawOneLineContainer, false);
   _isLevelLoaded = true;
+}
+
+// --- Draw-one-line levels ---
+
+// Such a level is a world of its own, shown through the cell of the draw-one-line container. The container sits on
+// the gameplay panel, which is off on the map, so the cell's stopwatch does not run while the level is preloaded.
+void GameManager::InstallDrawOneLine(SceneObject& instance) {
+  instance.SetParent(nullptr, Keep::LocalPlacement);
+  if (auto* cell = drawOneLineContainer ? drawOneLineContainer->Find<CanvasCellController>() : nullptr) {
+    cell->SetWorldObject(instance);
+  }
+  instance.SetActive(false);
+  SetActive(drawOneLineContainer, true);
+  drawOneLineWorldObject = instance;
+  _isLevelLoaded = true;
+}
+
+bool GameManager::IsDrawOneLineLevel() const {
+  return currentLevelAsset && currentLevelAsset == drawOneLineWorldObject;
+}
+
+void GameManager::StartDrawOneLine() {
+  SetActive(currentLevelAsset, true);
+  if (auto* cell = drawOneLineContainer ? drawOneLineContainer->Find<CanvasCellController>() : nullptr) {
+    cell->Initialize();
+  }
+}
+
+SingleStrokeDrawer* GameManager::DrawOneLineDrawer() const {
+  return drawOneLineWorldObject ? drawOneLineWorldObject->FindInChildren<SingleStrokeDrawer>(Search::IncludeInactive)
+                                : nullptr;
 }
 
 // Neither pool had a level to show: the level's start gives up, and the player is back where levels are chosen.
@@ -418,7 +450,11 @@ Task GameManager::C_GetLevel() {
     ReportCaught("C_GetLevel", error);
   }
   co_await Seconds(kLevelShowDelay);
-  SetActive(currentLevelGO, true);
+  if (IsDrawOneLineLevel()) {
+    StartDrawOneLine();
+  } else {
+    SetActive(currentLevelGO, true);
+  }
   WarnWhenOffline();
 }
 

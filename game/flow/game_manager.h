@@ -19,6 +19,8 @@
 
 namespace quorbit {
 
+class SingleStrokeDrawer;
+
 // The game's state. Listeners compare the values, which do not change; 14 is not used.
 enum class GameState {
   Idle = 0,
@@ -154,6 +156,10 @@ class GameManager : public SceneSingleton<GameManager> {
 
   Handle<SceneObject> GetMapContainer() const { return mapContainer; }
 
+  // The draw-one-line level in play, if that is what is in play, and the drawer of its figure.
+  bool IsDrawOneLineLevel() const;
+  SingleStrokeDrawer* DrawOneLineDrawer() const;
+
   static StateChanged& GameStateChanged() { return The<Events>().gameStateChanged; }
   static Event<>& HintRewardButtonEvent() { return The<Events>().hintRewardButton; }
   static Event<>& HintRewardButtonStopEvent() { return The<Events>().hintRewardButtonStop; }
@@ -172,6 +178,9 @@ class GameManager : public SceneSingleton<GameManager> {
   Handle<SceneObject> mapContainer, levelContainer, bonusLevelContainer, mainBonusLevelContainer;
   Handle<SceneObject> drawOneLineContainer, mapSwipe, cam2D, passPopupsReferance, _shopPanelScrollParent;
   Handle<SceneObject> waterSortLevelButtonContainer;
+  // The world of the draw-one-line level last loaded, and the questions whose drawn hint this run has shown.
+  Handle<SceneObject> drawOneLineWorldObject;
+  std::vector<int> _drawOneLineHintUsedLevels;
   Handle<Text> levelNumberText;
   // The effects of a wrong answer and of a solved level.
   TemplateRef failureAssetRef;
@@ -220,6 +229,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void ReleaseLevel();
   void Install(SceneObject& instance);
   void ReturnToMapAfterFailedLoad();
+  void InstallDrawOneLine(SceneObject& instance);
+  void StartDrawOneLine();
   void ShowFailureEffect(Handle<SceneObject> effect);
   void StartLevelTimer();
   void WarnWhenOffline();

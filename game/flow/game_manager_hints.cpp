@@ -6,9 +6,11 @@
 #include "game/analytics/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/flow/puzzles/single_stroke_drawer.h"
 #include "game/screens/home/scroll_controller.h"
 #include "game/screens/map/map_level_controls.h"
 #include "game/screens/navigation/ui_names.h"
+#include "game/screens/popups/hint_rewarded_popup.h"
 #include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/audio/audio_manager.h"
@@ -68,6 +70,12 @@ void GameManager::ShowHint() {
     AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxHint));
     return;
   }
+  // The drawer's stroke, once seen in this run, is shown again for free.
+  if (IsDrawOneLineLevel() && std::ranges::count(_drawOneLineHintUsedLevels, ActiveLevel.LQ) > 0) {
+    AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxHint));
+    if (SingleStrokeDrawer* drawer = DrawOneLineDrawer()) drawer->ShowHint();
+    return;
+  }
   if (hintRevealed) {
     AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxHint));
     PopupManager::Instance()->ShowHintPopup(ActiveLevel.LQ);
@@ -92,6 +100,9 @@ void GameManager::ShowHint() {
       if (self) self->RevealHint();
     };
     AdManager::Instance()->ShowRewardedVideo(LevelFlag(kShowHintFlag, ActiveLevel.LN), reveal, {});
+  } else if (const auto offer = OrteliaGames::BasaltoCore::Mount<GamePlayHintRewardedPopUpController>(
+                 OrteliaGames::BasaltoCore::Basalto::Instance()->UiRoot())) {
+    offer->Open();
   }
 }
 

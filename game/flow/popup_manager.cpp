@@ -4,6 +4,7 @@
 #include "engine/scene/asset_catalog.h"
 #include "engine/text/localization.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/puzzles/single_stroke_drawer.h"
 #include "game/screens/offers/shop_popup_panel_controls.h"
 #include "game/screens/popups/popup_controls.h"
 #include "game/screens/vibration/vibration.h"
@@ -72,6 +73,13 @@ void PopupManager::ClearPopups() {
 }
 
 void PopupManager::ShowHintPopup(int questionNo) {
+  // A draw-one-line level's hint is its solution, drawn over the figure.
+  GameManager& manager = *GameManager::Instance();
+  if (manager.IsDrawOneLineLevel()) {
+    if (SingleStrokeDrawer* drawer = manager.DrawOneLineDrawer()) drawer->ShowHint();
+    manager._drawOneLineHintUsedLevels.push_back(questionNo);
+    return;
+  }
   ShowGeneralPopup(hintAssetRef, std::string(AppConstants::GameDataHint) + std::to_string(questionNo));
 }
 

@@ -1,0 +1,147 @@
+#include "engine/core/format.h"
+#include "engine/render/hit_test.h"
+#include "engine/scene/resources.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/puzzles/single_stroke_drawer.h"
+#include "game/screens/popups/extra_time_popup.h"
+#include "game/startup/init.h"
+#include "sdk/framework/popups/basalto.h"
+#include "tests/support/driver_test.h"
+#include "tests/support/game_flow.h"
+
+namespace quorbit {
+namespace {
+
+using OrteliaGames::BasaltoCore::Basalto;
+
+// A draw-one-line level in its cell, as the gameplay screen shows it, run out by hearts, by a stopwatch or by neither.
+class DrawOneLineTest : public DriverTest {
+ protected:
+  void Open(std::string_view question, int levelType) {
+    GameManager& manager = StartedGameManager();
+    manager.SetState(GameState::Playing);
+    Init::Instance()->Config->DrawOneTouchLevelType = levelType;
+    Show("Top: {tag: TopCanvas, anchor: fill, children: {Cell: {use: puzzles/draw-one-line-cell, active: true}}}");
+    SceneObject& world = The<Resources>().Spawn(std::string(question));
+    Cell().SetWorldObject(world);
+    Cell().Initialize();
+    Step(2);
+  }
+
+  static CanvasCellController& Cell() { return Named("Cell").Get<CanvasCellController>(); }
+  static SingleStrokeDrawer& Drawer() { return *Named("Strokes").Find<SingleStrokeDrawer>(); }
+  static DrawOneLineWorldController& World() {
+    return dynamic_cast<DrawOneLineWorldController&>(*Cell().WorldControllerInUse());
+  }
+  // The world takes no touches of its own: a finger goes where the mirror shows a node.
+  static std::string At(std::string_view node) {
+    const Vec2 point = ToScreen(Named(node))->origin;
+    return Format("{0} {1}", point.x, point.y);
+  }
+  static bool Won() { return GameManager::Instance()->State() == GameState::Success; }
+  static ExtraTimePopUpControllerController* Offer() {
+    return Basalto::Instance()->FindFirst<ExtraTimePopUpControllerController>().Get();
+  }
+};
+
+TEST_F(DrawOneLineTest, TheLastLineWinsWhileTheFingerIsStillDown) {
+  Open("401", CanvasCellController::kNoLimit);
+  Play("press " + At("A"));
+  Play("move to B\nmove to C\nmove to E\nmove to D\nmove to C\nmove to A\nmove to D");
+  // At D the seventh line is still the one in hand: it counts once the stroke heads on.
+  EXPECT_EQ(Drawer().Traversed().size(), 6u);
+  ASSERT_NE(Drawer().Current(), nullptr);
+  EXPECT_EQ(Drawer().Current()->Path.Id, "A-D");
+  EXPECT_FALSE(Won());
+  Play("move to B");
+  RunFor(0.1);
+  EXPECT_TRUE(Won()) << "no lift is needed once every line is drawn";
+  EXPECT_EQ(Drawer().CurrentColor(), Drawer().successColor);
+  Play("release");
+}
+
+TEST_F(DrawOneLineTest, WrongStrokesFailAndATapDrawsNothing) {
+  Open("401", CanvasCellController::kHearts);
+  Play("tap " + At("A"));
+  EXPECT_EQ(Cell().RemainingHearts(), 5) << "a tap is no try";
+  EXPECT_EQ(Drawer().Current(), nullptr);
+
+  // From an even corner the stroke is stuck at its start with lines left elsewhere.
+  Play("draw D C B A D");
+  EXPECT_EQ(Cell().RemainingHearts(), 4);
+  // Going back along a drawn line.
+  Play("draw A B A");
+  EXPECT_EQ(Cell().RemainingHearts(), 3);
+  // Lifting the finger early.
+  Play("draw A B C");
+  EXPECT_EQ(Cell().RemainingHearts(), 2);
+  EXPECT_EQ(Drawer().Current(), nullptr) << "a failed stroke is wiped";
+  EXPECT_FALSE(Won());
+}
+
+TEST_F(DrawOneLineTest, TheFifthFailureOffersFiveNewHeartsForAVideo) {
+  Open("402", CanvasCellController::kHearts);
+  for (int i = 0; i < 4; ++i) Play("draw A B C");
+  EXPECT_EQ(Cell().RemainingHearts(), 1);
+  EXPECT_EQ(Offer(), nullptr);
+  Play("draw A B C");
+  EXPECT_EQ(Cell().RemainingHearts(), 0);
+  ASSERT_NE(Offer(), nullptr);
+  RunFor(0.5);
+  Play("expect visible Hearts/Watch\nexpect hidden Time/Watch");
+  EXPECT_FALSE(World().CanDraw);
+  Play("draw A C E B D A B C D E A");
+  EXPECT_FALSE(Won()) << "no drawing while the hearts are out";
+
+  Offer()->cellController->ResetCellManager();
+  EXPECT_EQ(Cell().RemainingHearts(), 5);
+  EXPECT_TRUE(World().CanDraw);
+  Play("expect visible Heart5");
+  Play("draw A C E B D A B C D E A");
+  RunFor(0.1);
+  EXPECT_TRUE(Won());
+}
+
+TEST_F(DrawOneLineTest, TheStopwatchRunsOutInThirtySecondsWithoutADuration) {
+  Open("403", CanvasCellController::kStopwatch);
+  Init::Instance()->Config->DrawOneTouchLevelDuration = 0;
+  Cell().Initialize();
+  RunFor(15.05);
+  EXPECT_EQ(Cell().RemainingTime(), 15);
+  EXPECT_NEAR(Named("Bar").Get<Image>().fillAmount, 0.5, 0.01);
+  EXPECT_EQ(Offer(), nullptr);
+  RunFor(15);
+  EXPECT_FALSE(World().CanDraw);
+  ASSERT_NE(Offer(), nullptr);
+  Offer()->cellController->ResetCellManager();
+  EXPECT_EQ(Cell().RemainingTime(), 30);
+  EXPECT_TRUE(World().CanDraw);
+}
+
+// The fish's hint names T-H, which the figure built as H-T: it is drawn from H's far end all the same.
+TEST_F(DrawOneLineTest, TheHintDrawsEveryLineOnceAndATouchStopsIt) {
+  Open("403", CanvasCellController::kNoLimit);
+  World().ShowHint();
+  EXPECT_EQ(Drawer().CurrentColor(), Drawer().hintColor);
+  const std::vector<std::string> ids = {"H-T", "H-B", "J-B", "J-P", "P-Q", "J-Q", "T-J", "T-B"};
+  RunFor(ids.size() * 1.0 + 0.3);
+  for (const std::string& id : ids) {
+    const PathDrawer* drawer = Drawer().DrawerOf(id);
+    ASSERT_NE(drawer, nullptr) << id;
+    EXPECT_TRUE(drawer->IsVisible()) << id;
+    EXPECT_DOUBLE_EQ(drawer->ClipFrom(), drawer->Path.StartPercent) << id;
+    EXPECT_DOUBLE_EQ(drawer->ClipTo(), drawer->Path.FinishPercent) << id;
+  }
+  EXPECT_EQ(Drawer().DrawerOf("H-T")->Direction(), -Drawer().DrawerOf("H-T")->Path.AToBDirection)
+      << "drawn from T, its B end";
+  RunFor(0.5);
+  EXPECT_FALSE(Drawer().DrawerOf("T-B")->IsVisible()) << "after a pause the drawing starts again";
+
+  Play("press " + At("T"));
+  EXPECT_FALSE(Drawer().IsHintShowing());
+  EXPECT_EQ(Drawer().CurrentColor(), Drawer().drawColor);
+  Play("release");
+}
+
+}  // namespace
+}  // namespace quorbit
