@@ -1,12 +1,15 @@
 #include "engine/render/pictures.h"
 
+#include <cstdlib>
+
 #include "engine/core/asset_folder.h"
 
 namespace quorbit {
 namespace {
 
-// Of pixels that are not on show. Trimming goes down to half of this, so that it is seldom needed.
-constexpr std::size_t kMostIdleBytes = 8 << 20;
+// Of pixels that are not on show: enough for the pictures of a screen that is scrolled through, such as the tiles of
+// the map, to stay while they are out of sight. Trimming goes down to half of this, so that it is seldom needed.
+constexpr std::size_t kMostIdleBytes = 32 << 20;
 
 }  // namespace
 
@@ -22,8 +25,10 @@ Vec2 Pictures::SizeOf(const PictureRef& picture) { return Load(picture).picture-
 std::shared_ptr<const Texture> Pictures::Rasterize(const PictureRef& picture, Vec2 pixels) {
   Entry& entry = Load(picture);
   const glm::ivec2 size = glm::clamp(glm::round(glm::min(pixels, entry.picture->FinestSize())), 1.0f, kLongestSide);
+  // A picture that moves is settled on whole pixels, and its size may then round a pixel either way: that much is
+  // not worth drawing it again for.
   for (Raster& raster : entry.rasters) {
-    if (raster.texture->Width() != size.x || raster.texture->Height() != size.y) continue;
+    if (std::abs(raster.texture->Width() - size.x) > 1 || std::abs(raster.texture->Height() - size.y) > 1) continue;
     raster.lastUse = round;
     return raster.texture;
   }

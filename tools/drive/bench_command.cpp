@@ -135,12 +135,25 @@ void LevelLoad(DrivenGame& game, Node& line) {
   line.Set("question", Node::Plain(std::to_string(slowestQuestion)));
 }
 
-// What a finger does while the frames are timed: it drags a prop about in a level, back and forth.
+// What a finger does while the frames are timed: it drags a prop about in a level, back and forth, and then scrolls
+// the map up and down.
 constexpr int kFrameQuestion = 3;
-constexpr std::string_view kFrameGestures[] = {
+constexpr std::string_view kLevelGestures[] = {
     "drag Bear by 420 360",  "drag Bear by -420 -360", "drag Bear by -300 500",
     "drag Bear by 300 -500", "drag Bear by 420 360",   "drag Bear by -420 -360",
 };
+constexpr std::string_view kMapGestures[] = {
+    "drag MapMirror by 0 -1400", "drag MapMirror by 0 -1400", "drag MapMirror by 0 -1400",
+    "drag MapMirror by 0 1400",  "drag MapMirror by 0 1400",  "drag MapMirror by 0 1400",
+};
+
+template <std::size_t N>
+void TimeGestures(DrivenGame& game, const std::string_view (&gestures)[N], const std::function<void(double)>& each) {
+  The<Renderer>().Capture();
+  game.driver.afterFrame = each;
+  for (const std::string_view gesture : gestures) game.driver.Run(gesture);
+  game.driver.afterFrame = nullptr;
+}
 
 // Runs the gestures with `each` told of every frame and of how long its update took, in milliseconds.
 void TimeFrames(DrivenGame& game, const std::function<void(double)>& each) {
@@ -150,10 +163,10 @@ void TimeFrames(DrivenGame& game, const std::function<void(double)>& each) {
   manager.SRPlayLevel(kFrameQuestion);
   game.driver.WaitUntil([&] { return manager.State() == GameState::Playing; }, 10);
   game.driver.RunScript("until Bear", "frames");
-  The<Renderer>().Capture();
-  game.driver.afterFrame = each;
-  for (const std::string_view gesture : kFrameGestures) game.driver.Run(gesture);
-  game.driver.afterFrame = nullptr;
+  TimeGestures(game, kLevelGestures, each);
+  manager.ShowGameplayMap();
+  game.driver.RunScript("wait 2\nuntil MapMirror", "to the map");
+  TimeGestures(game, kMapGestures, each);
 }
 
 double Percentile(std::vector<double> values, double share) {

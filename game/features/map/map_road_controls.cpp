@@ -4,6 +4,9 @@
 
 #include "engine/motion/skeleton.h"
 #include "engine/motion/tweens.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/pictures.h"
 #include "engine/scene/documents.h"
 #include "game/features/map/camera_scroll_control.h"
 #include "game/flow/game_manager.h"
@@ -63,6 +66,23 @@ void MapRoadControls::GetCurrentLevelInfo() {
   const int tile = numbering->TileOf(currentLevelNo);
   numberCounter = tile > 0 ? tile - 1 : 0;
   bgImagePosition.y = stepPosValue * static_cast<float>(numberCounter) + kFirstTileHeight;
+}
+
+void MapRoadControls::OnUpdate() {
+  if (warmedTiles != bgImagePool.size()) WarmPictures();
+}
+
+void MapRoadControls::WarmPictures() {
+  const Camera* camera = cameraScrollControl ? cameraScrollControl->camera.Get() : nullptr;
+  if (!camera || !camera->target || camera->orthographicSize <= 0) return;
+  const float pixelsPerUnit = static_cast<float>(camera->target->Height()) / (2 * camera->orthographicSize);
+  for (const auto& [number, tile] : bgImagePool) {
+    if (!tile) continue;
+    for (const Image* image : tile->Owner().FindAllInChildren<Image>(Search::IncludeInactive)) {
+      if (image->art) The<Pictures>().Rasterize(image->art, image->ShownRect().Size() * pixelsPerUnit);
+    }
+  }
+  warmedTiles = bgImagePool.size();
 }
 
 BgNumberControl& MapRoadControls::GetNextObject(int tile) {

@@ -60,6 +60,7 @@ class MapRoadControls : public SceneSingleton<MapRoadControls> {
 
  protected:
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
   static constexpr float kBottomGuard = -100;
@@ -82,6 +83,10 @@ class MapRoadControls : public SceneSingleton<MapRoadControls> {
   int numberCounter = 0;
 
   void AssignDefaultValues();
+  // Has the pictures of the live tiles drawn, at the size the map's camera shows them, before they come into view: a
+  // tile's road is a large picture, and drawing it as it scrolls in would stall that frame.
+  void WarmPictures();
+  std::size_t warmedTiles = 0;
   // Which tile holds the current level, and so where the live stretch begins.
   void GetCurrentLevelInfo();
   Vec2 bgImagePosition{0};

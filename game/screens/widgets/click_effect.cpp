@@ -35,9 +35,17 @@ void ClickEffect::OnUpdate() {
   Spawn(point);
 }
 
+void ClickEffect::OnStart() {
+  if (clickObject.name.empty()) return;
+  prototype = The<Resources>().Spawn(clickObject, &Owner());
+  prototype->SetActive(false);
+}
+
 void ClickEffect::Spawn(Vec2 worldPoint) {
+  if (!prototype) return;
   // Without a place to go, the effect stays on this object's screen rather than land where nothing draws it.
-  SceneObject& effect = The<Resources>().Spawn(clickObject, createPos ? createPos.Get() : &Owner());
+  SceneObject& effect = The<World>().Clone(*prototype, createPos ? createPos.Get() : &Owner());
+  effect.SetActive(true);
   effect.rotation = 0;
   effect.SetWorldPosition(worldPoint);
 }

@@ -18,10 +18,14 @@ class ClickEffect : public Component {
   bool isGamePanel = false;
 
  protected:
+  void OnStart() override;
   void OnUpdate() override;
 
  private:
   void Spawn(Vec2 worldPoint);
+
+  // Built once, and copied for each press: building an effect from its template is slower than a frame can spare.
+  Handle<SceneObject> prototype;
 };
 
 // The effect that ClickEffect spawns; its animation ends by calling DestroyObject.

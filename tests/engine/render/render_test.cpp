@@ -176,15 +176,17 @@ TEST_F(RenderTest, AScaleTweenRasterisesSeldomAndEndsSharp) {
   EXPECT_EQ(std::ranges::count_if(shot.Pixels(), isBlurred), 0);
 }
 
-TEST_F(RenderTest, UnusedRastersAreEvicted) {
+TEST_F(RenderTest, UnusedRastersAreEvictedAndAPixelEitherWayIsNotDrawnAgain) {
   Pictures& pictures = The<Pictures>();
   const auto kept = pictures.Rasterize({"sun"}, Vec2(64));
-  for (int side = 500; side < 540; ++side) {
+  EXPECT_EQ(pictures.Rasterize({"sun"}, Vec2(65, 63)), kept) << "a size that rounds a pixel either way";
+  EXPECT_NE(pictures.Rasterize({"sun"}, Vec2(66)), kept);
+  for (int side = 500; side < 1500; side += 10) {
     pictures.Rasterize({"test/frame"}, Vec2(side));
     EXPECT_EQ(pictures.Rasterize({"sun"}, Vec2(64)), kept);
     pictures.Trim();
   }
-  EXPECT_LT(pictures.CachedBytes(), 10 << 20);
+  EXPECT_LT(pictures.CachedBytes(), 48 << 20);
 }
 
 TEST_F(RenderTest, ACameraShowsTheWorldOnTheScreenOrInATexture) {
