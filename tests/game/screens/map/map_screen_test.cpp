@@ -1,10 +1,14 @@
+#include "engine/core/json.h"
+#include "engine/core/preferences.h"
 #include "engine/scene/scenes.h"
 #include "game/features/map/camera_scroll_control.h"
 #include "game/features/map/map_pointer_control.h"
 #include "game/features/map/map_road_controls.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/map/map_level_controls.h"
+#include "game/startup/app_constants.h"
 #include "game/startup/app_manager.h"
+#include "game/startup/files/file_utilities.h"
 #include "game/startup/profile/profile_data_store.h"
 #include "game/startup/profile/profile_manager.h"
 #include "sdk/services/inventory/duskel.h"
@@ -86,6 +90,30 @@ TEST_F(MapScreenTest, AfterALevelTovanWalksOnToTheNextAndItsPopupOpens) {
   RunFor(1.5);
   EXPECT_EQ(MapPointerControl::Instance()->CurrentLevelIndex, 3);
   EXPECT_TRUE(tovanOn(3));
+}
+
+// Tovan arrives at a level that has a gift: the window shows what it holds, it is paid, and never again.
+TEST_F(MapScreenTest, AMapGiftPaysOnce) {
+  MapGifts gifts;
+  gifts.Rows = std::vector<GiftRow>{{.Level = 3, .GiftIndex = 1}};
+  gifts.Gifts = std::vector<Gift>{{.Amount = 5, .GiftType = 0}, {.Amount = 30, .GiftType = 1}};
+  FileUtilities::SerializeObjectToFile(ToJson(gifts), AppConstants::LocalFileMapGifts);
+  Open(2);
+  const int hints = Duskel::GetOwnedQuantity("it-hint");
+  Play("tap \"2\"\nuntil LevelPopupController/Play\ntap LevelPopupController/Play");
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::Playing; }, 5));
+  RunFor(1);
+  GameManager::Instance()->Success();
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::LevelUp; }, 6));
+  Play("until Next\ntap Next\nuntil Collect\nexpect text GiftWindow/Card/Amount +30");
+  EXPECT_EQ(Duskel::GetOwnedQuantity("it-hint"), hints + 30);
+  EXPECT_EQ(The<Preferences>().GetInt("PlayerPrefKeyMapGiftsLevel0003"), 1);
+  Play("tap Collect\nwait 2\nexpect hidden Collect");
+
+  MapLevelControls::Instance()->ReturnToMap();
+  RunFor(2);
+  EXPECT_FALSE(MapLevelControls::Instance()->HaveMapGift());
+  EXPECT_EQ(Duskel::GetOwnedQuantity("it-hint"), hints + 30);
 }
 
 TEST_F(MapScreenTest, ALockedLevelOpensNothing) {
