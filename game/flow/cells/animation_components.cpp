@@ -1,5 +1,7 @@
 #include "game/flow/cells/animation_components.h"
 
+#include <cmath>
+
 #include "engine/core/error.h"
 #include "engine/motion/tweens.h"
 #include "game/screens/vibration/vibration.h"
@@ -10,7 +12,8 @@ void Rotator::Describe(Type<Rotator>& type) {
   type.Field("EulerAngles", &Rotator::EulerAngles)
       .Field("loops", &Rotator::loops)
       .Field("duration", &Rotator::duration)
-      .Field("loopType", &Rotator::loopType);
+      .Field("loopType", &Rotator::loopType)
+      .Field("rotateMode", &Rotator::rotateMode);
 }
 
 void Rotator::CheckContent() const {
@@ -19,7 +22,8 @@ void Rotator::CheckContent() const {
 
 void Rotator::OnStart() {
   SceneObject& object = Owner();
-  const float turn = EulerAngles.at(2);
+  const float whole = EulerAngles.at(2);
+  const float turn = rotateMode == RotateMode::Fast ? std::remainder(whole, 360.0f) : whole;
   // Where the current loop began. An incremental loop begins where the last one ended.
   const auto start = std::make_shared<float>(0);
   const auto begin = [start, &object] { *start = object.rotation; };

@@ -11,10 +11,12 @@ namespace quorbit {
 // How a Rotator's loops follow each other: each from the start again, there and back, or each going on from where
 // the last one ended.
 enum class RotatorLoop { Restart, Yoyo, Incremental };
+// How a turn is taken: the shortest way to where it ends, or the whole way round however far that is.
+enum class RotateMode { Fast, FastBeyond360 };
 
 // Turns its object on and on from the start: by EulerAngles (only the turn in the screen's plane counts) in
-// `duration` seconds, evenly, `loops` times or for ever at -1. The turn is not wrapped at 360 degrees. The angles are
-// written [x, y, z].
+// `duration` seconds, evenly, `loops` times or for ever at -1. In `rotateMode` FastBeyond360, the default, the turn is
+// not wrapped at 360 degrees; in Fast it takes the shortest way. The angles are written [x, y, z].
 class Rotator : public Component {
  public:
   static void Describe(Type<Rotator>& type);
@@ -28,6 +30,7 @@ class Rotator : public Component {
   int loops = Tween::kForever;
   float duration = 1;
   RotatorLoop loopType = RotatorLoop::Incremental;
+  RotateMode rotateMode = RotateMode::FastBeyond360;
 };
 
 // Plays one of its sound transitions when an animation asks for it by index.
