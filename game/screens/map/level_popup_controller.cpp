@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/motion/animator.h"
 #include "engine/text/localization.h"
 #include "game/screens/map/map_level_controls.h"
@@ -41,7 +42,84 @@ void LevelPopupView::Describe(Type<LevelPopupView>& type) {
       .Field("drawOneTouchLineSS", &LevelPopupView::drawOneTouchLineSS)
       .Field("drawOneTouchLineSSContainer", &LevelPopupView::drawOneTouchLineSSContainer)
       .Field("oldPlayButton", &LevelPopupView::oldPlayButton)
-      .Field("newPlayButton", &LevelPopupView::newPlayButton);
+      .Field("newPlayButton", &LevelPopupView::newPlayButton)
+      .Field("bgEventTrigger", &LevelPopupView::bgEventTrigger)
+      .Field("skyRacePanelContainer", &LevelPopupView::skyRacePanelContainer)
+      .Field("skyRaceCompletedLevels", &LevelPopupView::skyRaceCompletedLevels)
+      .Field("racerNames", &LevelPopupView::racerNames)
+      .Field("racerBadges", &LevelPopupView::racerBadges)
+      .Field("flagList", &LevelPopupView::flagList)
+      .Field("opponentList", &LevelPopupView::opponentList)
+      .Field("tovansBadge", &LevelPopupView::tovansBadge)
+      .Field("tovansPartyPanelContainer", &LevelPopupView::tovansPartyPanelContainer)
+      .Field("tovansPartyStatusText", &LevelPopupView::tovansPartyStatusText)
+      .Field("tovansPartyProcessBar", &LevelPopupView::tovansPartyProcessBar)
+      .Field("tovansPartyProcessBarStar", &LevelPopupView::tovansPartyProcessBarStar)
+      .Field("tovansPartySmallGift", &LevelPopupView::tovansPartySmallGift)
+      .Field("tovansPartyLargeGift", &LevelPopupView::tovansPartyLargeGift);
+}
+
+int RaceRowLevels(int row, int rank, int completed, int range) {
+  if (completed == 0) return 0;
+  const int player = rank - 1;
+  if (row == player) return completed;
+  if (row < player) return std::min(completed + 3 - row, range - 1);
+  return std::max(completed - 2 * row, 1);
+}
+
+void LevelPopupView::ShowRace(int rank) {
+  _skyRaceTovansRank = rank;
+  const int player = std::clamp(rank, 1, kRacers) - 1;
+  const auto at = [](auto& list, int row) { return row < static_cast<int>(list.size()) ? list[row] : nullptr; };
+  if (Handle<Image> badge = at(racerBadges, player)) badge->art = tovansBadge;
+  if (Handle<Text> name = at(racerNames, player)) name->SetText(The<Localization>().Translate("RaceYou", "You"));
+  Random& random = The<Random>();
+  for (int row = 0; row < kRacers; ++row) {
+    if (_skyRaceCompletedLevels != 0 && row != player) {
+      if (Handle<Image> badge = at(racerBadges, row); badge && !flagList.empty()) {
+        badge->art = flagList[random.Range(0, static_cast<int>(flagList.size()))];
+      }
+      if (Handle<Text> name = at(racerNames, row); name && !opponentList.empty()) {
+        name->SetText(opponentList[random.Range(0, static_cast<int>(opponentList.size()))]);
+      }
+    }
+    const int levels = RaceRowLevels(row, rank, _skyRaceCompletedLevels, _skyRaceRange);
+    if (Handle<Text> count = at(skyRaceCompletedLevels, row)) count->SetText(Format("{0}/{1}", levels, _skyRaceRange));
+  }
+}
+
+void LevelPopupView::ShowParty(int range) {
+  tovansPartyLevelRange = range;
+  if (!tovansPartyPanelContainer || !tovansPartyPanelContainer->IsActive()) return;
+  const int done = tovansPartyCompletedLevels;
+  if (tovansPartyProcessBarStar && tovansPartyProcessBar) {
+    const bool shown = done != 0 && done != range && range > 0;
+    tovansPartyProcessBarStar->SetActive(shown);
+    if (shown) {
+      const SceneObject& bar = tovansPartyProcessBar->Owner();
+      const float width = bar.LocalRect().Size().x;
+      tovansPartyProcessBarStar->position = {
+          width * static_cast<float>(done) / static_cast<float>(range) - width / 2 + bar.position.x, bar.position.y};
+    }
+  }
+  const auto enable = [](const Handle<SceneObject>& gift) {
+    if (Animator* animator = gift ? gift->Find<Animator>() : nullptr) animator->SetEnabled(true);
+  };
+  Localization& texts = The<Localization>();
+  std::string status;
+  if (done < range) {
+    if (smallGiftActive && done >= range / 2 && !isTovansPartySmallGiftGiven) {
+      status = texts.Translate("PartyFirstGift", "You have reached your first Gift");
+      enable(tovansPartySmallGift);
+    } else {
+      status = Format(texts.Translate("PartyProgress", "You have completed {0} of {1} levels so far"), done, range);
+    }
+  } else {
+    status = texts.Translate("PartyFinished", "You have finished the Party");
+    enable(tovansPartyLargeGift);
+  }
+  if (tovansPartyStatusText) tovansPartyStatusText->SetText(status);
+  if (tovansPartyProcessBar) tovansPartyProcessBar->SetFillAmount(range > 0 ? static_cast<float>(done) / range : 0);
 }
 
 void LevelPopupView::Bind() {
@@ -63,6 +141,33 @@ void LevelPopupView::Bind() {
     const std::string name = levelNameText ? levelNameText->text : std::string();
     if (levelTextNew) levelTextNew->SetText(Format("{0} {1}", name, level));
   });
+  model.skyRaceActive.Subscribe(this, [this](bool, bool active) { SetShown(skyRacePanelContainer, active); });
+  model.skyRaceRange.Subscribe(this, [this](bool, int range) { _skyRaceRange = range; });
+  model.skyRaceCompletedLevels.Subscribe(this, [this](bool, int completed) { _skyRaceCompletedLevels = completed; });
+  model.skyRaceTovansRank.Subscribe(this, [this](bool, int rank) { ShowRace(rank); });
+  model.tovansPartyActive.Subscribe(this, [this](bool, bool active) {
+    const bool raceShown = skyRacePanelContainer && skyRacePanelContainer->IsActive();
+    // With the race on show the two take turns, at random.
+    if (raceShown && active) {
+      constexpr int kHalf = 50;
+      if (The<Random>().Range(0, 100) < kHalf) {
+        SetShown(tovansPartyPanelContainer, true);
+        SetShown(skyRacePanelContainer, false);
+      }
+    } else {
+      SetShown(tovansPartyPanelContainer, active);
+    }
+  });
+  model.tovansPartyCompletedLevels.Subscribe(this, [this](bool, int done) { tovansPartyCompletedLevels = done; });
+  model.tovansPartySmallGiftActive.Subscribe(this, [this](bool, bool active) {
+    smallGiftActive = active;
+    SetShown(tovansPartySmallGift, active);
+  });
+  model.tovansPartySmallGiftGiven.Subscribe(this, [this](bool, bool given) {
+    isTovansPartySmallGiftGiven = given;
+    if (given && tovansPartySmallGift && tovansPartySmallGift->IsActive()) tovansPartySmallGift->SetActive(false);
+  });
+  model.tovansPartyRange.Subscribe(this, [this](bool, int range) { ShowParty(range); });
   model.drawOneTouchSprite.Subscribe(this, [this](bool, const std::string& picture) {
     if (!picture.empty() && drawOneTouchLineSS) drawOneTouchLineSS->art = PictureRef{picture};
     SetShown(drawOneTouchLineSSContainer, !picture.empty());
@@ -74,6 +179,15 @@ void LevelPopupView::Unbind() {
   model.keyPoint.UnsubscribeAll(this);
   model.vuzedPoint.UnsubscribeAll(this);
   model.levelIndex.UnsubscribeAll(this);
+  model.skyRaceActive.UnsubscribeAll(this);
+  model.skyRaceRange.UnsubscribeAll(this);
+  model.skyRaceCompletedLevels.UnsubscribeAll(this);
+  model.skyRaceTovansRank.UnsubscribeAll(this);
+  model.tovansPartyActive.UnsubscribeAll(this);
+  model.tovansPartyCompletedLevels.UnsubscribeAll(this);
+  model.tovansPartySmallGiftActive.UnsubscribeAll(this);
+  model.tovansPartySmallGiftGiven.UnsubscribeAll(this);
+  model.tovansPartyRange.UnsubscribeAll(this);
   model.drawOneTouchSprite.UnsubscribeAll(this);
 }
 

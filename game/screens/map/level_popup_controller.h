@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/image.h"
 #include "engine/render/pictures.h"
@@ -32,8 +33,12 @@ struct LevelPopupModel {
   OrteliaGames::Toolery::Subject<std::string> drawOneTouchSprite{""};
 };
 
-// The card of the level popup: the level's number, the player's brain points and keys, and the preview picture of a
-// draw-one-line level.
+// Where a racer stands in the level race, as the popup shows it: the player at their rank, those ahead a few levels on
+// (short of the finish), those behind fewer. Rows count from 0; `rank` from 1.
+int RaceRowLevels(int row, int rank, int completed, int range);
+
+// The card of the level popup: the level's number, the player's brain points and keys, the preview picture of a
+// draw-one-line level, and while they run, the level race's four rows and the weekend party's progress.
 class LevelPopupView : public OrteliaGames::BasaltoCore::AnimatedView<LevelPopupModel> {
  public:
   static void Describe(Type<LevelPopupView>& type);
@@ -45,10 +50,36 @@ class LevelPopupView : public OrteliaGames::BasaltoCore::AnimatedView<LevelPopup
   Handle<Image> drawOneTouchLineSS;
   Handle<SceneObject> drawOneTouchLineSSContainer;
   Handle<SceneObject> oldPlayButton, newPlayButton;
+  Handle<SceneObject> bgEventTrigger;
+  // The race.
+  Handle<SceneObject> skyRacePanelContainer;
+  std::vector<Handle<Text>> skyRaceCompletedLevels, racerNames;
+  std::vector<Handle<Image>> racerBadges;
+  std::vector<PictureRef> flagList;
+  std::vector<std::string> opponentList;
+  PictureRef tovansBadge;
+  // The party.
+  Handle<SceneObject> tovansPartyPanelContainer;
+  Handle<Text> tovansPartyStatusText;
+  Handle<Image> tovansPartyProcessBar;
+  Handle<SceneObject> tovansPartyProcessBarStar;
+  Handle<SceneObject> tovansPartySmallGift, tovansPartyLargeGift;
 
  private:
+  static constexpr int kRacers = 4;
+
   void Bind() override;
   void Unbind() override;
+  void ShowRace(int rank);
+  void ShowParty(int range);
+
+  int _skyRaceRange = 0;
+  int _skyRaceTovansRank = 4;
+  int _skyRaceCompletedLevels = 0;
+  int tovansPartyCompletedLevels = 0;
+  int tovansPartyLevelRange = 0;
+  bool isTovansPartySmallGiftGiven = false;
+  bool smallGiftActive = false;
 };
 
 // The level popup of the map, mounted once and kept: Play starts the level it shows, and the back key closes it.

@@ -5,6 +5,7 @@
 #include "game/features/map/map_pointer_control.h"
 #include "game/features/map/map_road_controls.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/map/level_popup_controller.h"
 #include "game/screens/map/map_level_controls.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/app_manager.h"
@@ -114,6 +115,47 @@ TEST_F(MapScreenTest, AMapGiftPaysOnce) {
   RunFor(2);
   EXPECT_FALSE(MapLevelControls::Instance()->HaveMapGift());
   EXPECT_EQ(Duskel::GetOwnedQuantity("it-hint"), hints + 30);
+}
+
+TEST(LevelPopupRaceTest, RacersAheadAreAFewLevelsOnAndThoseBehindFewer) {
+  struct Case {
+    int completed, range, rank;
+    std::array<int, 4> rows;
+  };
+  for (const Case& race : {Case{8, 10, 2, {9, 8, 4, 2}}, Case{3, 10, 1, {3, 1, 1, 1}}, Case{0, 10, 3, {0, 0, 0, 0}}}) {
+    for (int row = 0; row < 4; ++row) {
+      EXPECT_EQ(RaceRowLevels(row, race.rank, race.completed, race.range), race.rows[row])
+          << race.completed << " of " << race.range << ", rank " << race.rank << ", row " << row;
+    }
+  }
+}
+
+// The race and the party show on the level popup while they run, as the map fills it.
+TEST_F(MapScreenTest, TheLevelPopupShowsTheRaceRowsAndThePartysProgress) {
+  Open(2);
+  LevelPopupController& popup = *MapLevelControls::Instance()->levelPopupController;
+  LevelPopupModel& model = popup.Model();
+  model.skyRaceActive.Set(true);
+  model.skyRaceRange.Set(10);
+  model.skyRaceCompletedLevels.Set(8);
+  model.skyRaceTovansRank.Set(2);
+  popup.Open();
+  Play("until LevelPopupController/Play\nexpect text Race/Rows/Row1/Levels 9/10\nexpect text Race/Rows/Row2 You 8/10");
+  Play("expect text Race/Rows/Row4/Levels 2/10");
+  popup.Close();
+  RunFor(1);
+
+  model.skyRaceActive.Set(false);
+  model.tovansPartyActive.Set(true);
+  for (const auto& [done, status] :
+       {std::pair{0, "You have completed 0 of 6 levels so far"}, {6, "You have finished the Party"}}) {
+    model.tovansPartyCompletedLevels.Set(done);
+    model.tovansPartyRange.Set(6);
+    popup.Open();
+    Play(Format("until LevelPopupController/Play\nexpect text Party/Status {0}\nexpect hidden Party/Bar/Star", status));
+    popup.Close();
+    RunFor(1);
+  }
 }
 
 TEST_F(MapScreenTest, ALockedLevelOpensNothing) {
