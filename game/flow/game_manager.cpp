@@ -18,6 +18,7 @@
 #include "game/screens/navigation/ui_names.h"
 #include "game/screens/panel/win_panel_controls.h"
 #include "game/screens/panel/win_panel_state.h"
+#include "game/screens/shop/shop_panel_controls.h"
 #include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/app_manager.h"
@@ -102,6 +103,8 @@ void GameManager::Describe(Type<GameManager>& type) {
       .Handler("BannerControl", &GameManager::BannerControl)
       .Handler("NextLevel", &GameManager::NextLevel)
       .Handler("ShowGameplayMap", &GameManager::ShowGameplayMap)
+      .Handler("ShowSpecialChaptersMenu", &GameManager::ShowSpecialChaptersMenu)
+      .Field("shopPanelControls", &GameManager::shopPanelControls)
       .Handler("SendThumbUpEvent", &GameManager::SendThumbUpEvent)
       .Handler("SendThumbDownEvent", &GameManager::SendThumbDownEvent)
       .Handler("WatchHintRewardedAdsBySideButton", &GameManager::WatchHintRewardedAdsBySideButton)
@@ -656,6 +659,16 @@ Task GameManager::C_OpenLevelPopup() {
 void GameManager::OpenAllSpecialLevels() {
   for (BonusLevel& level : User().BonusLevels) level.isLocked = false;
   UpdateUserProfile();
+}
+
+void GameManager::ShowSpecialChaptersMenu() {
+  levelHandle.Stop();
+  SetState(GameState::Map);
+  PopupManager::Instance()->ClearPopups();
+  UIManager::Instance()->History.PushUI(std::string(UINames::SpecialLevels));
+  constexpr int kSpecialLevelsPage = 0;
+  ScrollController::Instance()->ScrollToPage(kSpecialLevelsPage);
+  MapLevelControls::Instance()->ReturnToMap();
 }
 
 void GameManager::ShowGameplayMap() {

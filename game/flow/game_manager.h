@@ -19,6 +19,8 @@
 
 namespace quorbit {
 
+class ShopPanelControls;
+
 class SingleStrokeDrawer;
 
 // The game's state. Listeners compare the values, which do not change; 14 is not used.
@@ -104,6 +106,10 @@ class GameManager : public SceneSingleton<GameManager> {
   void ExitNoVuzedPoint();
   // Takes the home pager to the shop, for a purchase that the player is short of currency for.
   void ShowShopPopupFromMainMenu(int state);
+  // The special levels' page of the home screen, as the map is shown.
+  void ShowSpecialChaptersMenu();
+  Handle<ShopPanelControls> GetShopPanelControls() const { return shopPanelControls; }
+  Handle<ShopPanelControls> shopPanelControls;
   // Asks the ad manager for an interstitial; it keeps its own cap and raises PassInterstitial when it shows none.
   void ShowInterstitial(const std::string& tag);
   // The side button's offer of two hints for a rewarded video.

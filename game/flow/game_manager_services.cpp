@@ -3,12 +3,14 @@
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/ui/track.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/home/scroll_controller.h"
 #include "game/screens/navigation/ui_names.h"
+#include "game/screens/shop/shop_panel_controls.h"
 #include "game/screens/vibration/vibration.h"
 #include "game/startup/crash_reports.h"
 #include "game/startup/init.h"
@@ -76,7 +78,16 @@ void GameManager::VibrateLight() { Vibration::Vibrate(VibrationTypes::ImpactLigh
 
 void GameManager::ExitNoVuzedPoint() { PopupManager::Instance()->ExitNoVuzedPointPopup(); }
 
-void GameManager::ShowShopPopupFromMainMenu(int /*state*/) {
+// The shop page comes up scrolled to what was short: 1 the keys, 0 the brain points.
+void GameManager::ShowShopPopupFromMainMenu(int state) {
+  constexpr float kKeysPosition = 0.365f;
+  constexpr float kBrainPointsPosition = 0.79f;
+  const SceneObject* bar =
+      shopPanelControls && shopPanelControls->scrollBar ? shopPanelControls->scrollBar.Get() : nullptr;
+  if (ScrollBar* scroll = bar ? bar->Find<ScrollBar>() : nullptr) {
+    if (state == 1) scroll->SetValue(kKeysPosition);
+    if (state == 0) scroll->SetValue(kBrainPointsPosition);
+  }
   ScrollController::Instance()->ScrollToPage(std::string(UINames::Shop));
 }
 
