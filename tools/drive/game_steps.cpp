@@ -53,7 +53,8 @@ void PlayOutTheWin(DrivenGame& game, const std::string& name) {
   game.driver.WaitUntil(movedOn, kWinPatience);
 }
 
-bool HasMap() { return The<World>().Find<MapLevelControls>() != nullptr; }
+// The map is there while the levels are played on it too, out of sight.
+bool HasMap() { return The<World>().Find<MapLevelControls>(Search::IncludeInactive) != nullptr; }
 
 void PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
   game.driver.RunScript("until Next\ntap Next\nwait 2", name);
