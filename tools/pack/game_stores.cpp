@@ -1,7 +1,9 @@
+#include <memory>
 #include <set>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/text_utilities.h"
 #include "engine/crypto/crypto.h"
 #include "engine/scene/documents.h"
 #include "engine/text/phrases.h"
@@ -37,11 +39,23 @@ const Node& Written(std::string_view path) {
   return *written;
 }
 
-// Ships each language's phrases, checks that they are the English ones, and gives the list the files' hashes.
+// The place of the first line of a language file that gives this key.
+SourceLine PhraseLine(std::string_view name, std::string_view text, std::string_view key) {
+  SourceLine where{.file = std::make_shared<const std::string>(Format("content/languages/{0}.txt", name))};
+  for (const std::string_view line : Split(ReplaceAll(text, "\r", ""), '\n')) {
+    ++where.line;
+    const std::size_t separator = line.find(" = ");
+    if (separator != line.npos && Trim(line.substr(0, separator)) == key) return where;
+  }
+  return where;
+}
+
+// Ships each language's phrases, checks that they are the English ones (a level's texts among them), and gives the
+// list the files' hashes.
 LanguageCollection PackLanguageFiles(Packer& packer, const Node& config) {
   GameLanguageConfig& languages = *Handle(The<Resources>().LoadConfig<GameLanguageConfig>());
   const auto sources = packer.Sources("languages/", ".txt");
-  const Phrases english = sources.contains("English") ? ParsePhrases(ReadFile(sources.at("English"))) : Phrases{};
+  const Phrases english = ParsePhrases(PackagedEnglish(packer));
   for (Language& language : languages.Translate.Languages) {
     packer.Attempt([&] {
       if (!sources.contains(language.Name))
@@ -50,7 +64,7 @@ LanguageCollection PackLanguageFiles(Packer& packer, const Node& config) {
       const std::string text = ReadFile(source);
       for (const auto& [key, phrase] : ParsePhrases(text)) {
         if (!english.contains(key))
-          throw ContentError(config.where, "content/languages/{0}.txt has \"{1}\", which English lacks", language.Name,
+          throw ContentError(PhraseLine(language.Name, text, key), "\"{0}\" is neither in English.txt nor a level's",
                              key);
       }
       if (language.StoragePath != Format("{0}/{1}.txt", AppConstants::FolderLanguages, language.Name))

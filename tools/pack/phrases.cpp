@@ -27,10 +27,17 @@ std::string LevelPhrases(Packer& packer) {
 
 }  // namespace
 
-void PackPhrases(Packer& packer) {
+std::string PackagedEnglish(Packer& packer) {
   const auto source = packer.Sources().find("languages/English.txt");
-  const std::string english = source == packer.Sources().end() ? "" : ReadFile(source->second);
-  packer.Write(std::string(Localization::kPackagedFile), english + LevelPhrases(packer));
+  std::string english = source == packer.Sources().end() ? "" : ReadFile(source->second);
+  // The levels' lines begin on a line of their own, also after a file whose last line has no break.
+  if (!english.empty() && !english.ends_with('\n')) english += '\n';
+  return english + LevelPhrases(packer);
+}
+
+void PackPhrases(Packer& packer) {
+  const std::string english = PackagedEnglish(packer);
+  packer.Write(std::string(Localization::kPackagedFile), english);
 
   const Phrases phrases = ParsePhrases(english);
   for (const auto& use : packer.Uses(TextKeyCategory::kName)) {

@@ -26,6 +26,8 @@ void PackPictures(Packer& packer);
 // Ships Fredoka, and the index of all fonts.
 void PackFonts(Packer& packer);
 
+// The English phrases as the game ships them: content/languages/English.txt, then each level's texts.
+std::string PackagedEnglish(Packer& packer);
 // Ships the English phrases, and checks that they hold every text key in use.
 void PackPhrases(Packer& packer);
 // Ships the SDK's language files, and adds their hashes to the packed LanguageConfig.

@@ -67,5 +67,35 @@ TEST(Pack, NamesATextKeyThatEnglishLacks) {
   EXPECT_THAT(result.output, testing::Not(HasSubstr("\"Play\"")));
 }
 
+TEST(Pack, LetsALanguageTranslateTheLevelsTextsButNoUnknownKey) {
+  const TemporaryFolder folder;
+  WriteFileAtomically(folder / "content/templates/level.yaml",
+                      "params: {question: \"\", hint: \"\", compliment: \"\"}");
+  WriteFileAtomically(folder / "content/levels/7.yaml", "use: level\nquestion: Q\nhint: H\ncompliment: C");
+  WriteFileAtomically(folder / "content/config/LevelOrder.yaml", "questions: [7]");
+  WriteFileAtomically(folder / "content/config/AppConfig.yaml", "totalLevelCount: 0");
+  WriteFileAtomically(folder / "content/config/deployment.yaml", "asset: Deployment\nstorePassPhrase: pass");
+  WriteFileAtomically(folder / "content/config/GameLanguageConfig.yaml",
+                      "Translate:\n  Languages:\n"
+                      "    - {Name: English, Original: English, StoragePath: GameLanguages/English.txt}\n"
+                      "    - {Name: German, Original: Deutsch, StoragePath: GameLanguages/German.txt}");
+  WriteFileAtomically(folder / "content/languages/English.txt", "Play = Play");
+  const auto pack = [&](std::string_view german) {
+    WriteFileAtomically(folder / "content/languages/German.txt", german);
+    return RunProgram(Format("quorbit-pack {0}/out {1}/../node_modules {0}/content", folder.Path().string(),
+                             ProgramFolder().string()));
+  };
+
+  const CommandResult wrong = pack("Play = Spielen\nQ7 = Frage\nQ8 = Keine\nC7 = Lob");
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_THAT(wrong.output, HasSubstr("content/languages/German.txt:3: \"Q8\" is neither"));
+  EXPECT_THAT(wrong.output, testing::Not(HasSubstr("\"Q7\"")));
+  EXPECT_THAT(wrong.output, testing::Not(HasSubstr("\"C7\"")));
+
+  const CommandResult right = pack("Play = Spielen\nQ7 = Frage\nH7 = Tipp\nC7 = Lob");
+  EXPECT_EQ(right.exitCode, 0) << right.output;
+  EXPECT_EQ(ReadFile(folder / "out/GameLanguages/German.txt"), "Play = Spielen\nQ7 = Frage\nH7 = Tipp\nC7 = Lob");
+}
+
 }  // namespace
 }  // namespace quorbit
