@@ -104,6 +104,7 @@ void GameManager::Describe(Type<GameManager>& type) {
       .Handler("NextLevel", &GameManager::NextLevel)
       .Handler("ShowGameplayMap", &GameManager::ShowGameplayMap)
       .Handler("ShowSpecialChaptersMenu", &GameManager::ShowSpecialChaptersMenu)
+      .Handler("ShowShopPopupFromGameplay", &GameManager::ShowShopPopupFromGameplay)
       .Field("shopPanelControls", &GameManager::shopPanelControls)
       .Handler("SendThumbUpEvent", &GameManager::SendThumbUpEvent)
       .Handler("SendThumbDownEvent", &GameManager::SendThumbDownEvent)

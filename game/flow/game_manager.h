@@ -106,6 +106,7 @@ class GameManager : public SceneSingleton<GameManager> {
   void ExitNoVuzedPoint();
   // Takes the home pager to the shop, for a purchase that the player is short of currency for.
   void ShowShopPopupFromMainMenu(int state);
+  void ShowShopPopupFromGameplay();
   // The special levels' page of the home screen, as the map is shown.
   void ShowSpecialChaptersMenu();
   Handle<ShopPanelControls> GetShopPanelControls() const { return shopPanelControls; }

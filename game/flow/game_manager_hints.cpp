@@ -191,6 +191,21 @@ void GameManager::CallHintPanel() {
       });
 }
 
+// The brain-point counter of the gameplay screen offers brain points for a video.
+void GameManager::ShowShopPopupFromGameplay() {
+  SetIsPopupActive(true);
+  Settings::SetIsPopupActive(true);
+  const Handle<GameManager> self = this;
+  PopupManager::Instance()->ShowHintSkipShopPopupPanel(std::string(AppConstants::GetMoreCoinFromRW), [self](bool got) {
+    Settings::SetIsPopupActive(false);
+    if (!self) return;
+    self->SetIsPopupActive(false);
+    if (!got) return;
+    SendToFirebase(AppConstants::FIRPopupShopVuzed, self->GetProfileSnapShot());
+    self->AddFullFillRewardedAmount();
+  });
+}
+
 void GameManager::CallSkipPanel() {
   Settings::SetIsPopupActive(true);
   const Handle<GameManager> self = this;
