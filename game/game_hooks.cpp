@@ -25,6 +25,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/draw_complete_cell_manager.h"
+#include "game/flow/puzzles/erasable_image.h"
 #include "game/flow/puzzles/path_graph.h"
 #include "game/flow/puzzles/puzzle_part_controller.h"
 #include "game/flow/puzzles/single_stroke_drawer.h"
@@ -153,7 +154,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<ExtraTimePopUpControllerView, ExtraTimePopUpControllerController, GamePlayHintRewardedPopUpView,
             GamePlayHintRewardedPopUpController>();
   // Swapping puzzles.
-  types.Add<PuzzleParts, PuzzlePieceDrag, PuzzlePartController>();
+  types.Add<PuzzleParts, PuzzlePieceDrag, PuzzlePartController, ErasableImage>();
   types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();
   types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
   types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();
