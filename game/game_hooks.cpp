@@ -35,6 +35,7 @@
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/levels/puzzle_piece_drag.h"
+#include "game/levels/who_is_not_alive_level_manager.h"
 #include "game/screens/ads/game_state_while_ad.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
 #include "game/screens/gameplay/hint_side_button.h"
@@ -154,7 +155,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<ExtraTimePopUpControllerView, ExtraTimePopUpControllerController, GamePlayHintRewardedPopUpView,
             GamePlayHintRewardedPopUpController>();
   // Swapping puzzles.
-  types.Add<PuzzleParts, PuzzlePieceDrag, PuzzlePartController, ErasableImage>();
+  types.Add<PuzzleParts, PuzzlePieceDrag, PuzzlePartController, ErasableImage, WhoIsNotAliveLevelManager>();
   types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();
   types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
   types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();

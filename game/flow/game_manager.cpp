@@ -12,6 +12,7 @@
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/single_stroke_drawer.h"
+#include "game/levels/who_is_not_alive_level_manager.h"
 #include "game/screens/home/scroll_controller.h"
 #include "game/screens/map/map_level_controls.h"
 #include "game/screens/navigation/ui_manager.h"
@@ -402,6 +403,18 @@ void GameManager::InstallDrawOneLine(SceneObject& instance) {
   SetActive(drawOneLineContainer, true);
   drawOneLineWorldObject = instance;
   _isLevelLoaded = true;
+}
+
+bool GameManager::IsWhichOneIsDeadLevel() const {
+  const Handle<MapLevelControls> map = MapLevelControls::IsCreated() ? MapLevelControls::Instance() : nullptr;
+  return map && std::ranges::count(map->whichOneIsDeadLevels, ActiveLevel.LQ) > 0;
+}
+
+bool GameManager::ShowWhichOneIsDeadHint() {
+  auto* holder = whichOneIsDeadLevelObject ? whichOneIsDeadLevelObject->Find<WhoIsNotAliveLevelManager>() : nullptr;
+  if (!holder) return false;
+  holder->ShowHint();
+  return true;
 }
 
 bool GameManager::IsDrawOneLineLevel() const {

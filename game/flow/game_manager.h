@@ -188,6 +188,12 @@ class GameManager : public SceneSingleton<GameManager> {
   // The world of the draw-one-line level last loaded, and the questions whose drawn hint this run has shown.
   Handle<SceneObject> drawOneLineWorldObject;
   std::vector<int> _drawOneLineHintUsedLevels;
+  // The which-one-is-dead level in play, which shows its hint inside itself; its questions are the map's list.
+  Handle<SceneObject> whichOneIsDeadLevelObject;
+  std::vector<int> _whichOneIsDeadHintUsedLevels;
+  bool IsWhichOneIsDeadLevel() const;
+  // Reveals the hint inside the which-one-is-dead level in play; false when there is none to reveal.
+  bool ShowWhichOneIsDeadHint();
   Handle<Text> levelNumberText;
   // The effects of a wrong answer and of a solved level.
   TemplateRef failureAssetRef;

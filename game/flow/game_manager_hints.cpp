@@ -76,6 +76,12 @@ void GameManager::ShowHint() {
     if (SingleStrokeDrawer* drawer = DrawOneLineDrawer()) drawer->ShowHint();
     return;
   }
+  // So is the picture inside a which-one-is-dead level.
+  if (IsWhichOneIsDeadLevel() && std::ranges::count(_whichOneIsDeadHintUsedLevels, ActiveLevel.LQ) > 0) {
+    AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxHint));
+    ShowWhichOneIsDeadHint();
+    return;
+  }
   if (hintRevealed) {
     AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxHint));
     PopupManager::Instance()->ShowHintPopup(ActiveLevel.LQ);

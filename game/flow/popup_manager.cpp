@@ -80,6 +80,11 @@ void PopupManager::ShowHintPopup(int questionNo) {
     manager._drawOneLineHintUsedLevels.push_back(questionNo);
     return;
   }
+  // A which-one-is-dead level shows its hint inside itself.
+  if (manager.IsWhichOneIsDeadLevel() && manager.ShowWhichOneIsDeadHint()) {
+    manager._whichOneIsDeadHintUsedLevels.push_back(questionNo);
+    return;
+  }
   ShowGeneralPopup(hintAssetRef, std::string(AppConstants::GameDataHint) + std::to_string(questionNo));
 }
 
