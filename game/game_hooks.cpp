@@ -20,6 +20,7 @@
 #include "game/flow/cells/gameplay_controller.h"
 #include "game/flow/cells/gesture_hooks.h"
 #include "game/flow/cells/gesture_listeners.h"
+#include "game/flow/cells/in_level_rewards.h"
 #include "game/flow/cells/motion_listeners.h"
 #include "game/flow/cells/xray.h"
 #include "game/flow/game_manager.h"
@@ -146,6 +147,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<BaseCellManager, ProofCellManager, NumberInputCellManager, ShakeInputCellManager, GameplayController>();
   types.Add<OrderedInputCellManager, LipReadingCellManager, MatchCoupleCellManager, MatchPairsCellManager>();
   types.Add<WhoIsLyingCellManager, XRayBaseCellManager, XRayController>();
+  // What the gameplay screen offers for a video.
+  types.Add<GamePlayRWConfig, RewardedButtonManager, GamePlayRewarded>();
   // Drawing with a finger.
   types.Add<AdditiveUILineRenderer, SingleTouchController, DrawLineController, DrawCompleteCellManager>();
   // The draw-one-line puzzle: its figure, the stroke rules, the world cell that shows it, and its offer popups.
@@ -191,6 +194,7 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &CheckUpdateManager::Inject);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &SurveyManager::Inject);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &MaxTestManager::Inject);
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &GamePlayRWManager::Inject);
 }
 
 }  // namespace quorbit

@@ -4,6 +4,7 @@
 #include "engine/scene/asset_catalog.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/flow/cells/in_level_rewards.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/single_stroke_drawer.h"
@@ -88,31 +89,40 @@ void GameManager::ShowHint() {
     return;
   }
   const int mode = HintButtonType();
+  // The gift bubble's count of hints follows what the hint costs.
+  Event<>& hintsChanged = GamePlayRewarded::HintValueUpdateAction();
   if (mode == kPay) {
     if (!Pay(DuskelItemIds::Hint, hintPrice)) {
       PopupManager::Instance()->ShowNoVuzedPointPopup(std::string(PopupManager::NoVuzedPointKey));
       After(kOfferDelay, [this] { CallHintPanel(); });
+      hintsChanged.Raise();
       return;
     }
     RevealHint();
+    hintsChanged.Raise();
     return;
   }
   if (Duskel::HasItem(DuskelItemIds::Hint)) {
     Duskel::RemoveItem(DuskelItemIds::Hint, 1);
     RevealHint();
+    if (mode == kRewarded) hintsChanged.Raise();
   } else if (mode == kRewarded) {
     const Handle<GameManager> self = this;
     const auto reveal = [self] {
       if (self) self->RevealHint();
     };
     AdManager::Instance()->ShowRewardedVideo(LevelFlag(kShowHintFlag, ActiveLevel.LN), reveal, {});
+    hintsChanged.Raise();
   } else if (const auto offer = OrteliaGames::BasaltoCore::Mount<GamePlayHintRewardedPopUpController>(
                  OrteliaGames::BasaltoCore::Basalto::Instance()->UiRoot())) {
     offer->Open();
   }
 }
 
-void GameManager::ShowHintAfterRVPopup() { RevealHint(); }
+void GameManager::ShowHintAfterRVPopup() {
+  RevealHint();
+  GamePlayRewarded::HintValueUpdateAction().Raise();
+}
 
 void GameManager::RevealHint() {
   hintRevealed = true;

@@ -1,7 +1,9 @@
 #include "engine/scene/scenes.h"
+#include "game/flow/cells/in_level_rewards.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/gameplay/hint_side_button.h"
 #include "game/startup/app_manager.h"
+#include "game/startup/init.h"
 #include "game/startup/profile/profile_data_store.h"
 #include "game/startup/profile/profile_manager.h"
 #include "game/startup/settings.h"
@@ -104,12 +106,35 @@ TEST_F(GameplayScreenTest, ASkipBeforeTheHintOnlyPointsAtTheHint) {
 // The side offer slides in from off screen and out again once its seconds have drained. Without a video ready, a
 // tap on it grants nothing.
 TEST_F(GameplayScreenTest, TheSideOfferSlidesInAndOutAgain) {
+  // Left to chance, the offer might come by itself; here it comes only when it is asked for.
+  Init::Instance()->Config->doubleHintEnabled = false;
   PlayLevel(1);
   Play("expect hidden SideOffer/Tab");
   Named("SideOffer").Get<HintRewardSideButtonControls>().ShowButton();
   Play("wait 1\nexpect SideOffer/Tab\ntap SideOffer/Tab\nwait 1");
   EXPECT_EQ(Duskel::GetOwnedQuantity("it-hint"), 0);
   Play("wait 11\nexpect hidden SideOffer/Tab");
+}
+
+// The gift bubble floats in ten seconds into a level, and a ticket pays for its gift without a video; so it does for
+// the brain points of the tab on the left, whose icon shows the ticket meanwhile.
+TEST_F(GameplayScreenTest, TheGiftBubbleComesAtTenSecondsAndATicketPaysForItsGift) {
+  Init::Instance()->Config->doubleHintEnabled = false;
+  GamePlayRWManager::Instance().config->GamePlayRWRateValue = 100;
+  PlayLevel(1);
+  Play("wait 8.8\nexpect hidden GiftBubble/Bubble\nwait 1\nexpect GiftBubble/Bubble");
+  Duskel::AddItem("it-ticket", 2);
+  const int hints = Duskel::GetOwnedQuantity("it-hint");
+  Play("tap GiftBubble/Bubble\nwait 0.2\nexpect hidden CloseAd");
+  EXPECT_EQ(Duskel::GetOwnedQuantity("it-hint"), hints + 1);
+  EXPECT_EQ(Duskel::GetOwnedQuantity("it-ticket"), 1);
+  Play("wait 2\nexpect hidden GiftBubble/Bubble");
+
+  const int points = BrainPoints();
+  Play("expect picture BrainOffer/Pull/Face/Icon admission-tickets\ntap BrainOffer/Pull\nwait 0.2");
+  EXPECT_EQ(BrainPoints(), points + 50);
+  EXPECT_EQ(Duskel::GetOwnedQuantity("it-ticket"), 0);
+  Play("expect picture BrainOffer/Pull/Face/Icon clapper-board");
 }
 
 }  // namespace

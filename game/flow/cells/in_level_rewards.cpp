@@ -1,0 +1,266 @@
+#include "game/flow/cells/in_level_rewards.h"
+
+#include "engine/core/random.h"
+#include "engine/motion/tweens.h"
+#include "game/ads/ad_manager.h"
+#include "game/analytics/game_events.h"
+#include "game/flow/game_manager.h"
+#include "game/screens/vibration/vibration.h"
+#include "game/startup/app_constants.h"
+#include "game/startup/init.h"
+#include "sdk/framework/utilities/og_utility.h"
+#include "sdk/services/inventory/duskel.h"
+#include "sdk/services/inventory/duskel_item_ids.h"
+#include "sdk/services/remote/orbisk.h"
+
+namespace quorbit {
+namespace {
+
+using OrteliaGames::DuskelModule::Duskel;
+using OrteliaGames::DuskelModule::DuskelItemIds;
+
+constexpr std::string_view kButtonPlacement = "GamePlay";
+constexpr std::string_view kBubblePlacement = "Gameplay";
+
+bool OwnsTicket() { return Duskel::GetOwnedQuantity(DuskelItemIds::Ticket) > 0; }
+
+void SendWithSnapShot(std::string_view event) { SendToFirebase(event, GameManager::Instance()->GetProfileSnapShot()); }
+
+// Without a ticket a video must be there to be watched; each check shows its own popup when it fails.
+bool CanOffer(std::string_view placement) {
+  return OwnsTicket() || (GameManager::IsInternetConnection() && GameManager::IsRewardedLoaded(std::string(placement)));
+}
+
+struct GiftNames {
+  std::string_view adTag;
+  std::string_view firebase;
+  std::string_view adjust;
+  std::string_view item;
+  int amount;
+};
+
+std::optional<GiftNames> GiftOf(int type) {
+  switch (type) {
+    case 0:
+      return GiftNames{"GamePlayGiftHint", "ev_gameplay_hint_rewarded", "rw_gameplay_hint", DuskelItemIds::Hint, 1};
+    case 1: return GiftNames{"GamePlayGiftKey", "ev_gameplay_key_rewarded", "rw_gameplay_key", DuskelItemIds::Key, 1};
+    case 2:
+      return GiftNames{"GamePlayGiftVuzedPoint", "ev_gameplay_vuzed_rewarded", "rw_gameplay_brainpoint",
+                       DuskelItemIds::Brainpoint, 50};
+    default: return std::nullopt;
+  }
+}
+
+// A reward that comes after the level was solved is heard as a change of state, and the level stays solved.
+void BounceSolvedState() {
+  GameManager& game = *GameManager::Instance();
+  if (game.State() != GameState::Success) return;
+  game.SetState(GameState::Playing);
+  game.SetState(GameState::Success);
+}
+
+}  // namespace
+
+void GamePlayRWConfig::Describe(Type<GamePlayRWConfig>& type) {
+  type.Field("GamePlayRWEnabled", &GamePlayRWConfig::GamePlayRWEnabled)
+      .Field("GamePlayRWStartTime", &GamePlayRWConfig::GamePlayRWStartTime)
+      .Field("GamePlayRWRateValue", &GamePlayRWConfig::GamePlayRWRateValue)
+      .Field("GamePlayRWDurationTime", &GamePlayRWConfig::GamePlayRWDurationTime)
+      .Field("GamePlayRWGiftType", &GamePlayRWConfig::GamePlayRWGiftType);
+}
+
+void GamePlayRWManager::Inject() {
+  GamePlayRWManager& manager = Instance();
+  manager.config = OrteliaGames::Toolery::OGUtility::LoadConfig<GamePlayRWConfig>();
+  manager.Initialize();
+  if (manager.config) OrteliaGames::OrbiskModule::Orbisk::RegisterConfig(manager.config);
+}
+
+// --- The brain-point button ---
+
+void RewardedButtonManager::Describe(Type<RewardedButtonManager>& type) {
+  type.Field("RewardedButton", &RewardedButtonManager::RewardedButton)
+      .Field("playIconParent", &RewardedButtonManager::playIconParent)
+      .Field("playIcon", &RewardedButtonManager::playIcon)
+      .Field("ticketSprite", &RewardedButtonManager::ticketSprite)
+      .Handler("ShowRewardedFromGameplay", &RewardedButtonManager::ShowRewardedFromGameplay);
+}
+
+void RewardedButtonManager::OnEnable() {
+  const Handle<AppConfig>& config = Init::Instance()->Config;
+  const bool enabled = !config || config->RVGameplayButtonEnabled;
+  if (enabled) return;
+  LogInfo("Rewarded Button Status - RewardedButtonManager: {0}", enabled);
+  if (RewardedButton) RewardedButton->SetActive(false);
+}
+
+void RewardedButtonManager::OnStart() {
+  if (playIcon) iconSprite = playIcon->art;
+  TicketControl(std::string(DuskelItemIds::Ticket), 0);
+  Duskel::ItemAdded().Subscribe(this, &RewardedButtonManager::TicketControl);
+  Duskel::ItemRemoved().Subscribe(this, &RewardedButtonManager::TicketControl);
+}
+
+void RewardedButtonManager::OnDestroy() {
+  Duskel::ItemAdded().Unsubscribe(this, &RewardedButtonManager::TicketControl);
+  Duskel::ItemRemoved().Unsubscribe(this, &RewardedButtonManager::TicketControl);
+}
+
+void RewardedButtonManager::TicketControl(const std::string& itemid, int /*quantity*/) {
+  if (itemid != DuskelItemIds::Ticket) return;
+  const bool ticket = OwnsTicket();
+  if (playIcon) playIcon->art = ticket ? ticketSprite : iconSprite;
+  if (playIconParent) playIconParent->SetEnabled(!ticket);
+}
+
+void RewardedButtonManager::ShowRewardedFromGameplay() {
+  Vibration::Vibrate(VibrationTypes::ImpactLight);
+  const bool ticket = OwnsTicket();
+  if (!CanOffer(kButtonPlacement)) return;
+  AdManager::Instance()->ShowRewardedVideo(
+      std::string(kButtonPlacement),
+      [ticket] {
+        Duskel::AddItem(DuskelItemIds::Brainpoint, kBrainPoints);
+        if (ticket) return;
+        SendWithSnapShot(AppConstants::FIRRewardedShow);
+        SendWithSnapShot(AppConstants::FIRRewardedComplete);
+        SendWithSnapShot("ev_gameplay_vuzed_rewarded");
+        SendToAdjust("rw_gameplay_brainpoint");
+      },
+      [] {
+        SendWithSnapShot(AppConstants::FIRRewardedShow);
+        SendWithSnapShot(AppConstants::FIRRewardedFailed);
+        LogInfo("Ads not finished, no reward");
+      },
+      "rw_gameplay_brainpoint");
+}
+
+// --- The gift bubble ---
+
+void GamePlayRewarded::Describe(Type<GamePlayRewarded>& type) {
+  type.Field("hintBack", &GamePlayRewarded::hintBack)
+      .Field("hintValue", &GamePlayRewarded::hintValue)
+      .Field("rewardedPanel", &GamePlayRewarded::rewardedPanel)
+      .Field("durationCircle", &GamePlayRewarded::durationCircle)
+      .Field("rewardedButton", &GamePlayRewarded::rewardedButton)
+      .Field("panelAnimator", &GamePlayRewarded::panelAnimator)
+      .Field("GiftIcons", &GamePlayRewarded::GiftIcons)
+      .Handler("WatchRewardedGift", &GamePlayRewarded::WatchRewardedGift);
+}
+
+Event<>& GamePlayRewarded::HintValueUpdateAction() { return The<Events>().hintValueUpdate; }
+
+const GamePlayRWConfig* GamePlayRewarded::Config() {
+  const GamePlayRWConfig* config = GamePlayRWManager::Instance().config.Get();
+  return config && config->GamePlayRWEnabled ? config : nullptr;
+}
+
+void GamePlayRewarded::SetClose(bool close) const {
+  if (panelAnimator && panelAnimator->Owner().IsActiveInHierarchy()) panelAnimator->SetBool(std::string(kClose), close);
+}
+
+void GamePlayRewarded::FillRing() const {
+  if (durationCircle) durationCircle->SetFillAmount(1);
+}
+
+void GamePlayRewarded::OnStart() {
+  if (!Config()) return;
+  for (std::size_t type = 0; type < GiftIcons.size(); ++type) {
+    if (GiftIcons[type]) GiftIcons[type]->SetActive(static_cast<int>(type) == giftType);
+  }
+}
+
+void GamePlayRewarded::OnEnable() {
+  const GamePlayRWConfig* config = Config();
+  if (!config) return;
+  startTime = config->GamePlayRWStartTime;
+  rateValue = config->GamePlayRWRateValue;
+  durationTime = config->GamePlayRWDurationTime;
+  giftType = config->GamePlayRWGiftType;
+  if (rewardedPanel) rewardedPanel->SetActive(false);
+  FillRing();
+  if (rewardedButton) rewardedButton->SetEnabled(true);
+  SetClose(false);
+  HintValueUpdateAction().Subscribe(this, &GamePlayRewarded::HintValueUpdate);
+  HintValueUpdate();
+  constexpr int kDraws = 100;
+  if (rateValue >= The<Random>().Range(0, kDraws)) {
+    FillRing();
+    StartTask(C_Show());
+  }
+}
+
+void GamePlayRewarded::OnDisable() {
+  if (!Config()) return;
+  sequence.Kill();
+  successRW = false;
+  FillRing();
+  if (rewardedButton) rewardedButton->SetEnabled(true);
+  if (durationCircle) durationCircle->Owner().SetActive(true);
+  SetClose(false);
+  if (rewardedPanel) rewardedPanel->SetActive(false);
+  HintValueUpdateAction().Unsubscribe(this, &GamePlayRewarded::HintValueUpdate);
+}
+
+Task GamePlayRewarded::C_Show() {
+  co_await Seconds(startTime);
+  if (rewardedPanel) rewardedPanel->SetActive(true);
+  SetClose(false);
+  FillRing();
+  co_await Seconds(kShowPause);
+  if (durationCircle)
+    sequence = TweenTo(*durationCircle, durationCircle->fillAmount, 0.0f, static_cast<float>(durationTime))
+                   .SetEase(Ease::Linear);
+  co_await Seconds(static_cast<float>(durationTime) + kAfterRing);
+  if (!successRW) StartTask(C_Close());
+}
+
+Task GamePlayRewarded::C_Close() {
+  if (rewardedButton) rewardedButton->SetEnabled(false);
+  co_await Seconds(kCloseDelay);
+  SetClose(true);
+  co_await Seconds(kCloseTime);
+  if (rewardedPanel) rewardedPanel->SetActive(false);
+}
+
+void GamePlayRewarded::HintValueUpdate() {
+  if (!Config()) return;
+  const int hints = Duskel::GetOwnedQuantity(DuskelItemIds::Hint);
+  if (hintBack) hintBack->SetActive(hints > 0);
+  if (hintValue) hintValue->SetText(std::to_string(hints));
+}
+
+void GamePlayRewarded::WatchRewardedGift() {
+  const bool ticket = OwnsTicket();
+  if (!CanOffer(kBubblePlacement)) return;
+  const std::optional<GiftNames> gift = GiftOf(giftType);
+  if (GameManager::Instance()->State() == GameState::Success) return;
+  const Handle<GamePlayRewarded> self = this;
+  AdManager::Instance()->ShowRewardedVideo(
+      std::string(kButtonPlacement),
+      [self, ticket, gift] {
+        BounceSolvedState();
+        if (!ticket && gift) {
+          SendWithSnapShot(AppConstants::FIRRewardedShow);
+          SendWithSnapShot(AppConstants::FIRRewardedComplete);
+          SendWithSnapShot(gift->firebase);
+          SendToAdjust(gift->adjust);
+        }
+        if (!self) return;
+        if (self->rewardedButton) self->rewardedButton->SetEnabled(false);
+        if (self->durationCircle) self->durationCircle->Owner().SetActive(false);
+        self->successRW = true;
+        if (gift) Duskel::AddItem(gift->item, gift->amount);
+        if (gift && gift->item == DuskelItemIds::Hint) self->HintValueUpdate();
+        self->StartTask(self->C_Close());
+      },
+      [] {
+        BounceSolvedState();
+        SendWithSnapShot(AppConstants::FIRRewardedShow);
+        SendWithSnapShot(AppConstants::FIRRewardedFailed);
+        LogInfo("Ads not finished, no reward");
+      },
+      gift ? std::string(gift->adTag) : std::string());
+}
+
+}  // namespace quorbit
