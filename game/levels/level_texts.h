@@ -13,7 +13,7 @@ class LevelTexts : public Component {
   Handle<Text> question;
 
  protected:
-  void OnStart() override;
+  void OnEnable() override;
 };
 
 }  // namespace quorbit
