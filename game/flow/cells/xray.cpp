@@ -7,12 +7,15 @@ namespace quorbit {
 void XRayBaseCellManager::Describe(Type<XRayBaseCellManager>& type) {
   type.Base<BaseCellManager>()
       .Field("showYourProofText", &XRayBaseCellManager::showYourProofText)
+      .Field("effectedObject", &XRayBaseCellManager::effectedObject)
+      .Field("effectTime", &XRayBaseCellManager::effectTime)
       .Field("correctSelection", &XRayBaseCellManager::correctSelection)
       .Handler("OnProofFound", &XRayBaseCellManager::OnProofFound)
       .Handler("OnOptionSelected", &XRayBaseCellManager::OnOptionSelected);
 }
 
 void XRayBaseCellManager::OnOptionSelected(int selectedIndex) {
+  if (isFinalized) return;
   if (!isProofRevealed) {
     PlaySetOfFirstTransition(showYourProofText);
   } else if (selectedIndex == correctSelection) {
@@ -24,7 +27,11 @@ void XRayBaseCellManager::OnOptionSelected(int selectedIndex) {
 
 void XRayBaseCellManager::Success() {
   if (std::exchange(isFinalized, true)) return;
-  ReportSuccess();
+  if (effectedObject) {
+    StartFinalSequence(effectedObject, 0, effectTime);
+  } else {
+    ReportSuccess();
+  }
 }
 
 void XRayController::Describe(Type<XRayController>& type) {

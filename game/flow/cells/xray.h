@@ -15,13 +15,16 @@ class XRayBaseCellManager : public BaseCellManager {
 
   void OnProofFound(bool isFound) { isProofRevealed = isFound; }
   void OnOptionSelected(int selectedIndex);
-  // Once.
+  // Once. With an `effectedObject`, its transitions play first and the level is won when they have had their time;
+  // answers given meanwhile count for nothing.
   void Success();
 
   bool isProofRevealed = false;
 
  protected:
   Handle<SceneObject> showYourProofText;
+  Handle<SceneObject> effectedObject;
+  float effectTime = 1.5f;
   int correctSelection = 0;
   bool isFinalized = false;
 };

@@ -75,5 +75,35 @@ TEST_F(XRayTest, TheLensStopsAtItsLimitsAndTheHiddenPictureStaysOverTheScene) {
   EXPECT_NEAR(inside.y, spot.y, 0.01);
 }
 
+class XRayEffectTest : public DriverTest {};
+
+TEST_F(XRayEffectTest, AWinWithAnEffectPlaysItFirstAndLaterAnswersCountForNothing) {
+  SetContent("templates/effects/oops", "{}");
+  SetContent(std::string(AssetCatalog::kIndex), "{address: effects/oops, guid: 00000000000000000000000000000007}");
+  StartedGameManager().failureAssetRef.name = "effects/oops";
+  StartedGameManager().SetState(GameState::Playing);
+  int successes = 0;
+  GameManager::GameStateChanged().Subscribe([&](GameState state, GameState) {
+    if (state == GameState::Success) ++successes;
+  });
+  Show(R"(
+Level:
+  anchor: fill
+  XRayBaseCellManager: {correctSelection: 1, effectedObject: Open, effectTime: 1}
+  children:
+    Open: {plays: {turn: Open, by: 10, in: 0}}
+)");
+  XRayBaseCellManager& script = Named("Level").Get<XRayBaseCellManager>();
+  script.OnProofFound(true);
+  script.OnOptionSelected(1);
+  Step(2);
+  EXPECT_FLOAT_EQ(Named("Open").rotation, 10) << "the effect plays at once";
+  EXPECT_EQ(successes, 0) << "and the win waits for it";
+  script.OnOptionSelected(0);
+  RunFor(1.2);
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(The<World>().FindByName("oops"), nullptr) << "a wrong answer during the effect is not a failure";
+}
+
 }  // namespace
 }  // namespace quorbit
