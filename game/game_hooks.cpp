@@ -33,6 +33,7 @@
 #include "game/flow/puzzles/single_touch_controller.h"
 #include "game/flow/puzzles/ui_line_renderer.h"
 #include "game/flow/puzzles/world_to_canvas.h"
+#include "game/levels/drag_upper.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/levels/puzzle_piece_drag.h"
@@ -159,6 +160,7 @@ void RegisterGameTypes(TypeRegistry& types) {
             GamePlayHintRewardedPopUpController>();
   // Swapping puzzles.
   types.Add<PuzzleParts, PuzzlePieceDrag, PuzzlePartController, ErasableImage, WhoIsNotAliveLevelManager>();
+  types.Add<DragUpper>();
   types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();
   types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
   types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();
