@@ -25,6 +25,7 @@
 #include "game/flow/cells/xray.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
+#include "game/flow/puzzles/art_puzzle.h"
 #include "game/flow/puzzles/draw_complete_cell_manager.h"
 #include "game/flow/puzzles/erasable_image.h"
 #include "game/flow/puzzles/path_graph.h"
@@ -160,7 +161,7 @@ void RegisterGameTypes(TypeRegistry& types) {
             GamePlayHintRewardedPopUpController>();
   // Swapping puzzles.
   types.Add<PuzzleParts, PuzzlePieceDrag, PuzzlePartController, ErasableImage, WhoIsNotAliveLevelManager>();
-  types.Add<DragUpper>();
+  types.Add<DragUpper, ArtPuzzleVariables, ArtPuzzleController>();
   types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();
   types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
   types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();
