@@ -113,9 +113,11 @@ void LipReadingCellManager::Describe(Type<LipReadingCellManager>& type) {
 
 void LipReadingCellManager::OnStart() {
   BaseCellManager::OnStart();
-  // The mouth says its words over and over, silently: the player reads them.
+  // The mouth says its words over and over, silently: the player reads them. Hiding the level stops a player, so it
+  // starts again whenever the level is shown again.
   if (videoPlayer) {
     videoPlayer->loop = true;
+    videoPlayer->playOnEnable = true;
     videoPlayer->Play();
   }
 }

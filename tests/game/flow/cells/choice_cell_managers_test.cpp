@@ -1,6 +1,7 @@
 #include "game/flow/cells/choice_cell_managers.h"
 
 #include "engine/scene/asset_catalog.h"
+#include "engine/video/video_file.h"
 #include "game/flow/game_manager.h"
 #include "tests/support/game_flow.h"
 #include "tests/support/runtime_test.h"
@@ -92,6 +93,30 @@ children:
   EXPECT_EQ(level.FindChild("Sentence")->Get<Text>().text, "tea cake");
   RunFor(0.8);
   EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ChoiceCellManagersTest, TheMouthTalksOnAfterTheLevelIsHiddenAndShownAgain) {
+  {
+    VideoEncoder encoder(dataFolder / "mouth.mp4", 16, 16, 10);
+    Texture picture(16, 16);
+    for (int number = 0; number < 4; ++number) encoder.Add(picture);
+    encoder.Finish();
+  }
+  auto& script = Spawn("{LipReadingCellManager: {videoPlayer: Mouth}, children: {Mouth: {VideoPlayer: {}}}}")
+                     .Get<LipReadingCellManager>();
+  SceneObject& level = script.Owner();
+  VideoPlayer& mouth = level.FindChild("Mouth")->Get<VideoPlayer>();
+  mouth.file = dataFolder / "mouth.mp4";
+  RunFor(0.2);
+  ASSERT_TRUE(mouth.IsPlaying());
+
+  level.SetActive(false);
+  Step();
+  level.SetActive(true);
+  RunFor(0.2);
+  EXPECT_TRUE(mouth.IsPlaying()) << "the words are read from the mouth, so it must not stay still";
+  RunFor(1);
+  EXPECT_TRUE(mouth.IsPlaying()) << "and it says them over and over";
 }
 
 TEST_F(ChoiceCellManagersTest, ACoupleGoesIntoTheBoxesInTheRightOrderOrBackToItsPlaces) {
