@@ -32,6 +32,41 @@ std::string ToUpper(std::string_view text) {
   return result;
 }
 
+namespace {
+
+// The zero of each script's run of ten decimal digits.
+constexpr char32_t kDigitZeros[] = {0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66,
+                                    0x0CE6, 0x0D66, 0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x17E0, 0x1810, 0xFF10};
+
+int DigitOf(char32_t code) {
+  for (const char32_t zero : kDigitZeros) {
+    if (code >= zero && code <= zero + 9) return static_cast<int>(code - zero);
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::string AsciiDigits(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length > 1 && i + length <= text.size()) {
+      auto code = static_cast<char32_t>(lead & (0x7F >> length));
+      for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      if (const int digit = DigitOf(code); digit >= 0) {
+        result += static_cast<char>('0' + digit);
+        i += length;
+        continue;
+      }
+    }
+    result += text[i++];
+  }
+  return result;
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Lower, Lower); }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -16,7 +16,7 @@ void NumberInputCellManager::NextStepWithValues(std::vector<std::string> values)
   if (stepSize < questionStepSize) ++stepSize;
   if (stepSize != questionStepSize || values.size() != 1) return;
   // Anything that is not a whole number is simply a wrong answer.
-  const std::optional<int> number = Parse<int>(values.front());
+  const std::optional<int> number = Parse<int>(AsciiDigits(values.front()));
   if (number && *number == answer) {
     ReportSuccess();
   } else {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_effects.h"
 #include "engine/core/log.h"
+#include "engine/core/text_utilities.h"
 #include "engine/input/draggable.h"
 #include "engine/motion/tweens.h"
 #include "engine/physics/bodies.h"
@@ -136,7 +137,7 @@ void IllusionCellManager::NextStepWithInteraction(std::vector<Handle<SceneObject
 void IllusionCellManager::NextStepWithValues(std::vector<std::string> values) {
   if (values.size() > 1) return;
   // Anything that is not a whole number is simply a wrong answer.
-  const std::optional<int> number = values.empty() ? std::nullopt : Parse<int>(values.front());
+  const std::optional<int> number = values.empty() ? std::nullopt : Parse<int>(AsciiDigits(values.front()));
   if (!number || *number != answer) return ReportFailure();
   const bool shown = std::ranges::all_of(preSteps, &PreStep::done);
   if (shown || !showYourProofTransitions) {

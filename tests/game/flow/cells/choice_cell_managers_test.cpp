@@ -218,7 +218,7 @@ TEST_F(ChoiceCellManagersTest, ATypedNumberIsJudgedEachTimeAndAnythingElseIsWron
     script.NextStepWithValues({wrong});
     EXPECT_TRUE(Failed()) << '"' << wrong << '"';
   }
-  script.NextStepWithValues({"12"});
+  script.NextStepWithValues({"\u0661\u0662"});  // 12, typed on an Arabic keyboard.
   EXPECT_EQ(successes, 1);
 }
 
