@@ -198,6 +198,8 @@ void MatchCoupleCellManager::Describe(Type<MatchCoupleCellManager>& type) {
       .Field("rightBox", &MatchCoupleCellManager::rightBox)
       .Field("answers", &MatchCoupleCellManager::answers)
       .Field("rectTransforms", &MatchCoupleCellManager::rectTransforms)
+      .Field("effectedObject", &MatchCoupleCellManager::effectedObject)
+      .Field("finalTranstionEndTime", &MatchCoupleCellManager::finalTranstionEndTime)
       .Handler("MoveToTarget", &MatchCoupleCellManager::MoveToTarget)
       .Handler("ResetValues", &MatchCoupleCellManager::ResetValues)
       .Handler("Failure", &MatchCoupleCellManager::Failure);
@@ -225,7 +227,9 @@ void MatchCoupleCellManager::MoveToTarget(int index) {
 void MatchCoupleCellManager::CheckOrder() {
   if (counter != kPicks) return;
   const bool right = answers.size() >= kPicks && answers[0] == tempIndex[0] && answers[1] == tempIndex[1];
-  if (right) {
+  if (right && effectedObject) {
+    StartFinalSequence(effectedObject, kJudgeDelay, finalTranstionEndTime);
+  } else if (right) {
     After(kJudgeDelay, [this] { NextStep(); });
   } else {
     Failure();

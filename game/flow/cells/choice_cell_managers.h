@@ -97,7 +97,8 @@ class LipReadingCellManager : public BaseCellManager {
 };
 
 // Two items put into two boxes: the first pick goes to the left box, the second to the right. `answers` names the
-// right first and second item, counted from 1.
+// right first and second item, counted from 1. With an `effectedObject`, the right couple plays its transitions and
+// the level is won `finalTranstionEndTime` later; without one it is won at once.
 class MatchCoupleCellManager : public BaseCellManager {
  public:
   static void Describe(Type<MatchCoupleCellManager>& type);
@@ -110,6 +111,8 @@ class MatchCoupleCellManager : public BaseCellManager {
   Handle<SceneObject> leftBox, rightBox;
   std::vector<int> answers;
   std::vector<Handle<SceneObject>> rectTransforms;
+  Handle<SceneObject> effectedObject;
+  float finalTranstionEndTime = 1;
   int counter = 0;
 
  private:

@@ -152,6 +152,34 @@ children:
   EXPECT_EQ(successes, 1);
 }
 
+TEST_F(ChoiceCellManagersTest, TheRightCouplePlaysItsPayoffBeforeTheWinAndAWrongOneDoesNot) {
+  auto& script = Level<MatchCoupleCellManager>(R"(
+MatchCoupleCellManager: {answers: [1, 2], leftBox: Left, rightBox: Right, rectTransforms: [Sock, Shoe],
+                         effectedObject: Payoff, finalTranstionEndTime: 1}
+children:
+  Left: {at: [-400, 400]}
+  Right: {at: [400, 400]}
+  Sock: {at: [-200, -300]}
+  Shoe: {at: [200, -300]}
+  Payoff: {plays: {turn: Payoff, by: 90, in: 0}}
+)");
+  SceneObject& level = script.Owner();
+  const auto turned = [&] { return level.FindChild("Payoff")->rotation; };
+  script.MoveToTarget(2);
+  script.MoveToTarget(1);
+  RunFor(1);
+  EXPECT_TRUE(Failed());
+  EXPECT_FLOAT_EQ(turned(), 0) << "a wrong couple plays no payoff";
+
+  script.MoveToTarget(1);
+  script.MoveToTarget(2);
+  RunFor(0.8);
+  EXPECT_FLOAT_EQ(turned(), 90);
+  EXPECT_EQ(successes, 0) << "the payoff plays out first";
+  RunFor(1);
+  EXPECT_EQ(successes, 1);
+}
+
 TEST_F(ChoiceCellManagersTest, APairCountsInEitherOrderAndNeverAsOneItemTwice) {
   const std::string_view yaml = R"(
 MatchPairsCellManager: {answers1: 0, answers2: 2, rectTransforms: [Key, Cup, Lock], buttons: [Key, Cup, Lock]}
