@@ -9,7 +9,10 @@
 namespace quorbit {
 
 void NumberInputCellManager::Describe(Type<NumberInputCellManager>& type) {
-  type.Base<BaseCellManager>().Field("answer", &NumberInputCellManager::answer);
+  type.Base<BaseCellManager>()
+      .Field("answer", &NumberInputCellManager::answer)
+      .Field("effectedObject", &NumberInputCellManager::effectedObject)
+      .Field("finalTransitionTime", &NumberInputCellManager::finalTransitionTime);
 }
 
 void NumberInputCellManager::NextStepWithValues(std::vector<std::string> values) {
@@ -18,6 +21,7 @@ void NumberInputCellManager::NextStepWithValues(std::vector<std::string> values)
   // Anything that is not a whole number is simply a wrong answer.
   const std::optional<int> number = Parse<int>(AsciiDigits(values.front()));
   if (number && *number == answer) {
+    if (effectedObject) return StartFinalSequence(effectedObject, 0, finalTransitionTime);
     ReportSuccess();
   } else {
     ReportFailure();

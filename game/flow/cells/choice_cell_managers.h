@@ -16,7 +16,8 @@
 namespace quorbit {
 
 // A number typed or chosen: the submission that completes the count is compared with `answer`, and so is every one
-// after it. Fewer submissions than `questionStepSize` are only counted, and nothing ever resets the count.
+// after it. Fewer submissions than `questionStepSize` are only counted, and nothing ever resets the count. With an
+// `effectedObject`, the right answer plays its transitions first and wins `finalTransitionTime` later.
 class NumberInputCellManager : public BaseCellManager {
  public:
   static void Describe(Type<NumberInputCellManager>& type);
@@ -25,6 +26,8 @@ class NumberInputCellManager : public BaseCellManager {
 
  protected:
   int answer = 0;
+  Handle<SceneObject> effectedObject;
+  float finalTransitionTime = 1.5f;
 };
 
 // Shakes of the phone. Each shake counts a step; one that does not complete the count brings out `effectedObjects`,

@@ -250,5 +250,20 @@ TEST_F(ChoiceCellManagersTest, ATypedNumberIsJudgedEachTimeAndAnythingElseIsWron
   EXPECT_EQ(successes, 1);
 }
 
+TEST_F(ChoiceCellManagersTest, ARightNumberPlaysItsPayoffBeforeItWins) {
+  auto& script = Level<NumberInputCellManager>(R"(
+NumberInputCellManager: {answer: 8, effectedObject: Payoff, finalTransitionTime: 1}
+children:
+  Prize: {active: false}
+  Payoff: {plays: {show: Prize}}
+)");
+  script.NextStepWithValues({"8"});
+  Step(2);
+  EXPECT_TRUE(script.Owner().FindChild("Prize")->IsActive());
+  EXPECT_EQ(successes, 0) << "the payoff is seen before the level is won";
+  RunFor(1.2);
+  EXPECT_EQ(successes, 1);
+}
+
 }  // namespace
 }  // namespace quorbit
