@@ -30,6 +30,8 @@ std::string Solve(DrivenGame& game, int question, bool goOn) {
   GameManager& manager = *GameManager::Instance();
   // The panel of the level before goes, as it does when a player moves on.
   if (WinPanelControls* panel = The<World>().Find<WinPanelControls>()) panel->Owner().Destroy();
+  // And the phone is held upright again, whatever the level before had it turned to.
+  game.driver.Run("tilt upright");
   manager.SRPlayLevel(question);
   if (!game.driver.WaitUntil([&] { return manager.State() == GameState::Playing; }, kLoadPatience)) {
     throw Error("question {0} did not start", question);
