@@ -37,8 +37,10 @@
 #include "game/levels/drag_upper.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
+#include "game/levels/lying/lying_levels.h"
 #include "game/levels/puzzle_piece_drag.h"
 #include "game/levels/who_is_not_alive_level_manager.h"
+#include "game/levels/xray/xray_levels.h"
 #include "game/screens/ads/game_state_while_ad.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
 #include "game/screens/gameplay/hint_side_button.h"
@@ -168,6 +170,12 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<SingleInput, TextInput, DragBackDefaultPosition, CircularDrag, DiagonalDrag>();
   types
       .Add<OnFingerSelected, OnPinch, LevelNumberPosition, Rotator, SFXAnimation, SuccessAndFailureAnimationSequence>();
+  // The x-ray levels with lenses of their own.
+  types.Add<Level3011CellManager, Level3011Xray, Level3115XRayController>();
+  types.Add<Level3155CellManager, Level3155XRayController, Level3170CellManager, Level3170XRayController>();
+  // The who-is-lying levels whose proofs come from a mechanism of their own.
+  types.Add<Level3158CellManager, Level3002CellManager, Level3210CellManager, Level129CellManager>();
+  types.Add<Level152CellManager>();
   // Screen history and the back key.
   types.Add<UIManager>();
   // Ads.

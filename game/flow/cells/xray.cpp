@@ -42,24 +42,21 @@ void XRayController::Describe(Type<XRayController>& type) {
       .Handler("OnDragEnd", &XRayController::OnDragEnd);
 }
 
-void XRayController::OnCreate() { localPositionConstraints = Owner().Find<PositionConstraint>(); }
+void LensFollow::FindConstraint(const SceneObject& lens) { localPositionConstraints = lens.Find<PositionConstraint>(); }
 
-void XRayController::OnStart() {
-  if (hiddenImagePositionIndicator) imagePosition = hiddenImagePositionIndicator->ToWorld().Point(Vec2(0));
-  HoldHiddenImage();
+void LensFollow::RecordImagePosition(const Handle<SceneObject>& indicator) {
+  if (indicator) imagePosition = indicator->ToWorld().Point(Vec2(0));
 }
 
-void XRayController::OnUpdate() {
-  if (!isDragging) return;
+void LensFollow::Follow(SceneObject& lens, const Handle<Image>& hiddenImage) const {
   if (localPositionConstraints) {
-    Owner().position =
-        glm::clamp(Owner().position, localPositionConstraints->minPosition, localPositionConstraints->maxPosition);
+    lens.position =
+        glm::clamp(lens.position, localPositionConstraints->minPosition, localPositionConstraints->maxPosition);
   }
-  HoldHiddenImage();
+  HoldHiddenImage(hiddenImage);
 }
 
-// The picture's parent is the lens; putting it back in the world's terms undoes the lens's move.
-void XRayController::HoldHiddenImage() {
+void LensFollow::HoldHiddenImage(const Handle<Image>& hiddenImage) const {
   if (!hiddenImage) return;
   SceneObject& picture = hiddenImage->Owner();
   const SceneObject* parent = picture.Parent();
@@ -67,6 +64,15 @@ void XRayController::HoldHiddenImage() {
   if (const auto toParent = parent->ToWorld().Inverse()) {
     picture.position += toParent->Point(imagePosition) - toParent->Point(picture.ToWorld().Point(Vec2(0)));
   }
+}
+
+void XRayController::OnStart() {
+  follow.RecordImagePosition(hiddenImagePositionIndicator);
+  follow.HoldHiddenImage(hiddenImage);
+}
+
+void XRayController::OnUpdate() {
+  if (isDragging) follow.Follow(Owner(), hiddenImage);
 }
 
 void XRayController::OnTriggerEnter(Collider&) {

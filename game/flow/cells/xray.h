@@ -29,9 +29,26 @@ class XRayBaseCellManager : public BaseCellManager {
   bool isFinalized = false;
 };
 
-// The lens. While it is dragged it stays within its constraint, and the hidden picture below it is held where it
-// belongs over the scene, so the lens is a window moving over it. Touching anything tells the script the proof is in
-// sight: the proof is the one thing of the level the lens can touch.
+// The rule every x-ray lens moves by. While it is dragged the lens stays within its constraint, and the hidden picture
+// below it is held where it belongs over the scene, so that the lens is a window moving over that picture.
+class LensFollow {
+ public:
+  // When the lens is created: the constraint on its own object, if it has one.
+  void FindConstraint(const SceneObject& lens);
+  // When it starts: where the hidden picture belongs, in the world.
+  void RecordImagePosition(const Handle<SceneObject>& indicator);
+  // Each frame of a drag.
+  void Follow(SceneObject& lens, const Handle<Image>& hiddenImage) const;
+  // Puts the hidden picture back where it belongs; the picture's parent is the lens, whose move this undoes.
+  void HoldHiddenImage(const Handle<Image>& hiddenImage) const;
+
+ private:
+  Handle<PositionConstraint> localPositionConstraints;
+  Vec2 imagePosition{0};
+};
+
+// The lens of an `XRayBaseCellManager` level. Touching anything tells the script the proof is in sight, and leaving it
+// that it is not: the proof is the one thing of the level the lens can touch.
 class XRayController : public Component, public ITriggerHandler {
  public:
   static void Describe(Type<XRayController>& type);
@@ -44,17 +61,14 @@ class XRayController : public Component, public ITriggerHandler {
   Handle<XRayBaseCellManager> cellManager;
 
  protected:
-  void OnCreate() override;
+  void OnCreate() override { follow.FindConstraint(Owner()); }
   void OnStart() override;
   void OnUpdate() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
  private:
-  void HoldHiddenImage();
-
-  Handle<PositionConstraint> localPositionConstraints;
-  Vec2 imagePosition{0};
+  LensFollow follow;
   bool isDragging = false;
 };
 
