@@ -38,6 +38,7 @@
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/levels/puzzle_piece_drag.h"
+#include "game/levels/timed/timed_levels.h"
 #include "game/levels/who_is_not_alive_level_manager.h"
 #include "game/levels/xray/xray_levels.h"
 #include "game/screens/ads/game_state_while_ad.h"
@@ -172,6 +173,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The x-ray levels with lenses of their own.
   types.Add<Level3011CellManager, Level3011Xray, Level3115XRayController>();
   types.Add<Level3155CellManager, Level3155XRayController, Level3170CellManager, Level3170XRayController>();
+  // The levels played against a clock or with a swing, a shake or a hold.
+  types.Add<Level3300CellManager, Level3300Coke, level296CellManager, level296CellManagerCollider>();
+  types.Add<Level3242HoldButton, Level3215BarControl, Level3215CellManager>();
   // Screen history and the back key.
   types.Add<UIManager>();
   // Ads.
