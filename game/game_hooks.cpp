@@ -39,6 +39,7 @@
 #include "game/levels/level_texts.h"
 #include "game/levels/lying/lying_levels.h"
 #include "game/levels/puzzle_piece_drag.h"
+#include "game/levels/timed/timed_levels.h"
 #include "game/levels/who_is_not_alive_level_manager.h"
 #include "game/levels/xray/xray_levels.h"
 #include "game/screens/ads/game_state_while_ad.h"
@@ -176,6 +177,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The who-is-lying levels whose proofs come from a mechanism of their own.
   types.Add<Level3158CellManager, Level3002CellManager, Level3210CellManager, Level129CellManager>();
   types.Add<Level152CellManager>();
+  // The levels played against a clock or with a swing, a shake or a hold.
+  types.Add<Level3300CellManager, Level3300Coke, level296CellManager, level296CellManagerCollider>();
+  types.Add<Level3242HoldButton, Level3215BarControl, Level3215CellManager>();
   // Screen history and the back key.
   types.Add<UIManager>();
   // Ads.
