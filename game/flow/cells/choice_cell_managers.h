@@ -16,7 +16,9 @@
 namespace quorbit {
 
 // A number typed or chosen: the submission that completes the count is compared with `answer`, and so is every one
-// after it. Fewer submissions than `questionStepSize` are only counted, and nothing ever resets the count.
+// after it. Fewer submissions than `questionStepSize` are only counted, and nothing ever resets the count. With an
+// `effectedObject` the right number plays its transitions first, after `finalTranstionStartTime`, and wins
+// `finalTranstionEndTime` later; what is submitted meanwhile is not judged.
 class NumberInputCellManager : public BaseCellManager {
  public:
   static void Describe(Type<NumberInputCellManager>& type);
@@ -25,6 +27,12 @@ class NumberInputCellManager : public BaseCellManager {
 
  protected:
   int answer = 0;
+  Handle<SceneObject> effectedObject;
+  float finalTranstionStartTime = 0.3f;
+  float finalTranstionEndTime = 1.5f;
+
+ private:
+  bool answered = false;
 };
 
 // Shakes of the phone. Each shake counts a step; one that does not complete the count brings out `effectedObjects`,

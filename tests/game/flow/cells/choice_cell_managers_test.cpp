@@ -222,5 +222,23 @@ TEST_F(ChoiceCellManagersTest, ATypedNumberIsJudgedEachTimeAndAnythingElseIsWron
   EXPECT_EQ(successes, 1);
 }
 
+TEST_F(ChoiceCellManagersTest, TheRightNumberPlaysItsEndingFirstAndNothingTypedMeanwhileCounts) {
+  auto& script = Level<NumberInputCellManager>(R"(
+NumberInputCellManager: {answer: 4, effectedObject: Found, finalTranstionStartTime: 0.2, finalTranstionEndTime: 1}
+children:
+  Found: {plays: {move: Kid, to: [0, 300], in: 0.3}}
+  Kid: {}
+)");
+  SceneObject& kid = *script.Owner().FindChild("Kid");
+  script.NextStepWithValues({"4"});
+  script.NextStepWithValues({"5"});
+  EXPECT_FALSE(Failed()) << "a number typed while the ending plays is not judged";
+  RunFor(0.6);
+  EXPECT_EQ(kid.position, Vec2(0, 300));
+  EXPECT_EQ(successes, 0) << "the ending is seen before the level is won";
+  RunFor(0.7);
+  EXPECT_EQ(successes, 1);
+}
+
 }  // namespace
 }  // namespace quorbit
