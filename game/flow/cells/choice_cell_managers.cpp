@@ -12,20 +12,20 @@ void NumberInputCellManager::Describe(Type<NumberInputCellManager>& type) {
   type.Base<BaseCellManager>()
       .Field("answer", &NumberInputCellManager::answer)
       .Field("effectedObject", &NumberInputCellManager::effectedObject)
-      .Field("finalTransitionTime", &NumberInputCellManager::finalTransitionTime);
+      .Field("finalTranstionStartTime", &NumberInputCellManager::finalTranstionStartTime)
+      .Field("finalTranstionEndTime", &NumberInputCellManager::finalTranstionEndTime);
 }
 
 void NumberInputCellManager::NextStepWithValues(std::vector<std::string> values) {
+  if (answered) return;
   if (stepSize < questionStepSize) ++stepSize;
   if (stepSize != questionStepSize || values.size() != 1) return;
   // Anything that is not a whole number is simply a wrong answer.
   const std::optional<int> number = Parse<int>(AsciiDigits(values.front()));
-  if (number && *number == answer) {
-    if (effectedObject) return StartFinalSequence(effectedObject, 0, finalTransitionTime);
-    ReportSuccess();
-  } else {
-    ReportFailure();
-  }
+  if (!number || *number != answer) return ReportFailure();
+  if (!effectedObject) return ReportSuccess();
+  answered = true;
+  StartFinalSequence(effectedObject, finalTranstionStartTime, finalTranstionEndTime);
 }
 
 void ShakeInputCellManager::Describe(Type<ShakeInputCellManager>& type) {

@@ -17,7 +17,8 @@ namespace quorbit {
 
 // A number typed or chosen: the submission that completes the count is compared with `answer`, and so is every one
 // after it. Fewer submissions than `questionStepSize` are only counted, and nothing ever resets the count. With an
-// `effectedObject`, the right answer plays its transitions first and wins `finalTransitionTime` later.
+// `effectedObject` the right number plays its transitions first, after `finalTranstionStartTime`, and wins
+// `finalTranstionEndTime` later; what is submitted meanwhile is not judged.
 class NumberInputCellManager : public BaseCellManager {
  public:
   static void Describe(Type<NumberInputCellManager>& type);
@@ -27,7 +28,11 @@ class NumberInputCellManager : public BaseCellManager {
  protected:
   int answer = 0;
   Handle<SceneObject> effectedObject;
-  float finalTransitionTime = 1.5f;
+  float finalTranstionStartTime = 0.3f;
+  float finalTranstionEndTime = 1.5f;
+
+ private:
+  bool answered = false;
 };
 
 // Shakes of the phone. Each shake counts a step; one that does not complete the count brings out `effectedObjects`,

@@ -250,18 +250,21 @@ TEST_F(ChoiceCellManagersTest, ATypedNumberIsJudgedEachTimeAndAnythingElseIsWron
   EXPECT_EQ(successes, 1);
 }
 
-TEST_F(ChoiceCellManagersTest, ARightNumberPlaysItsPayoffBeforeItWins) {
+TEST_F(ChoiceCellManagersTest, TheRightNumberPlaysItsEndingFirstAndNothingTypedMeanwhileCounts) {
   auto& script = Level<NumberInputCellManager>(R"(
-NumberInputCellManager: {answer: 8, effectedObject: Payoff, finalTransitionTime: 1}
+NumberInputCellManager: {answer: 4, effectedObject: Found, finalTranstionStartTime: 0.2, finalTranstionEndTime: 1}
 children:
-  Prize: {active: false}
-  Payoff: {plays: {show: Prize}}
+  Found: {plays: {move: Kid, to: [0, 300], in: 0.3}}
+  Kid: {}
 )");
-  script.NextStepWithValues({"8"});
-  Step(2);
-  EXPECT_TRUE(script.Owner().FindChild("Prize")->IsActive());
-  EXPECT_EQ(successes, 0) << "the payoff is seen before the level is won";
-  RunFor(1.2);
+  SceneObject& kid = *script.Owner().FindChild("Kid");
+  script.NextStepWithValues({"4"});
+  script.NextStepWithValues({"5"});
+  EXPECT_FALSE(Failed()) << "a number typed while the ending plays is not judged";
+  RunFor(0.6);
+  EXPECT_EQ(kid.position, Vec2(0, 300));
+  EXPECT_EQ(successes, 0) << "the ending is seen before the level is won";
+  RunFor(0.7);
   EXPECT_EQ(successes, 1);
 }
 
