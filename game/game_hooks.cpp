@@ -38,6 +38,10 @@
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/levels/puzzle_piece_drag.h"
+#include "game/levels/reactions/emoji_reactions.h"
+#include "game/levels/sliding/sliding_puzzles.h"
+#include "game/levels/sorting/sorting_levels.h"
+#include "game/levels/taps/leaf_drop.h"
 #include "game/levels/who_is_not_alive_level_manager.h"
 #include "game/levels/xray/xray_levels.h"
 #include "game/screens/ads/game_state_while_ad.h"
@@ -172,6 +176,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The x-ray levels with lenses of their own.
   types.Add<Level3011CellManager, Level3011Xray, Level3115XRayController>();
   types.Add<Level3155CellManager, Level3155XRayController, Level3170CellManager, Level3170XRayController>();
+  // The levels with mechanisms of their own: sliding rows, a double tap, an emoji chat, and sorting into containers.
+  types.Add<Level322PuzzleControl, Level323PuzzleControl, Level44CellManager>();
+  types.Add<Level3059CellManager, Level3059Emoji, Level81CellManager, Level83CellManager>();
   // Screen history and the back key.
   types.Add<UIManager>();
   // Ads.
