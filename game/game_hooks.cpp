@@ -40,6 +40,10 @@
 #include "game/levels/lying/lying_levels.h"
 #include "game/levels/puzzle_piece_drag.h"
 #include "game/levels/timed/timed_levels.h"
+#include "game/levels/reactions/emoji_reactions.h"
+#include "game/levels/sliding/sliding_puzzles.h"
+#include "game/levels/sorting/sorting_levels.h"
+#include "game/levels/taps/leaf_drop.h"
 #include "game/levels/who_is_not_alive_level_manager.h"
 #include "game/levels/xray/xray_levels.h"
 #include "game/screens/ads/game_state_while_ad.h"
@@ -180,6 +184,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The levels played against a clock or with a swing, a shake or a hold.
   types.Add<Level3300CellManager, Level3300Coke, level296CellManager, level296CellManagerCollider>();
   types.Add<Level3242HoldButton, Level3215BarControl, Level3215CellManager>();
+  // The levels with mechanisms of their own: sliding rows, a double tap, an emoji chat, and sorting into containers.
+  types.Add<Level322PuzzleControl, Level323PuzzleControl, Level44CellManager>();
+  types.Add<Level3059CellManager, Level3059Emoji, Level81CellManager, Level83CellManager>();
   // Screen history and the back key.
   types.Add<UIManager>();
   // Ads.
