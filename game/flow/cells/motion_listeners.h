@@ -25,7 +25,8 @@ class OrientationListener : public Component {
   void OnUpdate() override;
 };
 
-// Counts a step of the level script for each shake, up to `shakeCount` of them. Shakes closer together than
+// Counts a step of the level script for each shake, up to `shakeCount` of them in its life (a negative count never
+// runs out: a level that a wrong move starts counting again needs that). Shakes closer together than
 // `MinShakeInterval` of real time count once.
 class ShakeListener : public Component {
  public:
