@@ -222,5 +222,15 @@ TEST_F(XRayLevelTest, TheUprightLensLevelEndsByItselfOnceTheProofIsTouched) {
   CheckEnding("Level3170CellManager", "Level3170XRayController", 1.0);
 }
 
+TEST_F(XRayLevelTest, ALevelLeftDuringItsEndingWinsNothing) {
+  Show(LitLens("Level3155CellManager", "Level3155XRayController"));
+  Named("Lens").Get<LitXRayController>().OnDragBegin();
+  Touch("Lens", "Proof");
+  RunFor(0.6);
+  Named("Level").Destroy();
+  RunFor(2);
+  EXPECT_EQ(successes, 0);
+}
+
 }  // namespace
 }  // namespace quorbit
