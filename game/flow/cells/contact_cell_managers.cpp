@@ -86,6 +86,8 @@ void CollisionInputCellManager::NextStepWithInteraction(std::vector<Handle<Scene
   if (stepSize == questionStepSize) StartFinalSequence(effectedObject, kFinalStartTime, finalTransitionTime);
 }
 
+void CollisionInputCellManager::Failure() { ReportFailure(); }
+
 void DragTargetCollisionCellManager::Describe(Type<DragTargetCollisionCellManager>& type) {
   type.Base<BaseCellManager>()
       .Field("finalTranstionStartTime", &DragTargetCollisionCellManager::finalTranstionStartTime)
@@ -109,6 +111,8 @@ void DragTargetCollisionCellManager::NextStepWithInteraction(std::vector<Handle<
   }
   if (stepSize >= questionStepSize) StartFinalSequence(effectedObject, finalTranstionStartTime, finalTranstionEndTime);
 }
+
+void DragTargetCollisionCellManager::Failure() { ReportFailure(); }
 
 // --- The illusion ---
 

@@ -18,6 +18,8 @@ class CollisionInputCellManager : public BaseCellManager {
   static void Describe(Type<CollisionInputCellManager>& type);
 
   void NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) override;
+  // Shows the failure effect but keeps the count: each object counted is consumed and cannot be dragged again.
+  void Failure() override;
 
  protected:
   Handle<SceneObject> effectedObject;
@@ -33,6 +35,8 @@ class DragTargetCollisionCellManager : public BaseCellManager {
   static void Describe(Type<DragTargetCollisionCellManager>& type);
 
   void NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) override;
+  // Shows the failure effect but keeps the count: each place counted is consumed and cannot be met again.
+  void Failure() override;
 
  protected:
   float finalTranstionStartTime = 3;

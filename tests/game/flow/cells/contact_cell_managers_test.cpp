@@ -35,6 +35,20 @@ class ContactCellManagersTest : public RuntimeTest {
   // Whether a failure effect is on show now.
   static bool FailureShown() { return The<World>().FindByName("oops") != nullptr; }
 
+  // A contact, a wrong move, and the second contact: the level of two steps is won all the same.
+  void FailBetweenContacts(BaseCellManager& script) {
+    SceneObject& level = script.Owner();
+    script.NextStepWithInteraction({Named(level, "Crayon"), Named(level, "Box")});
+    script.Failure();
+    Step(2);
+    EXPECT_TRUE(FailureShown());
+    EXPECT_EQ(script.StepSize(), 1);
+    RunFor(3);
+    script.NextStepWithInteraction({Named(level, "Crayon"), Named(level, "Bin")});
+    RunFor(2);
+    EXPECT_EQ(successes, 1);
+  }
+
   int successes = 0;
 };
 
@@ -85,6 +99,22 @@ TEST_F(ContactCellManagersTest, ADropConsumesThePlaceAndPlaysItsSetOrOnlyItsOwnT
     EXPECT_FLOAT_EQ(Turn(level, "Box/Lid"), single ? 0 : 30) << single;
     level.Destroy();
   }
+}
+
+// What was counted was consumed and cannot be counted again, so a wrong move between two contacts keeps the count.
+TEST_F(ContactCellManagersTest, AFailureBetweenContactsKeepsWhatWasConsumedCounted) {
+  auto& script = Level<CollisionInputCellManager>(
+      "CollisionInputCellManager: {questionStepSize: 2, effectedObject: Party, finalTransitionTime: 0.5}" +
+      std::string(kBoard));
+  FailBetweenContacts(script);
+}
+
+TEST_F(ContactCellManagersTest, AFailureBetweenDropsKeepsThePlacesConsumedCounted) {
+  auto& script = Level<DragTargetCollisionCellManager>(
+      "DragTargetCollisionCellManager: {questionStepSize: 2, effectedObject: Party, finalTranstionStartTime: 0, "
+      "finalTranstionEndTime: 0.5}" +
+      std::string(kBoard));
+  FailBetweenContacts(script);
 }
 
 TEST_F(ContactCellManagersTest, AnIllusionWantsItsDragsBeforeItsNumber) {
