@@ -90,6 +90,10 @@ std::function<void(DrivenGame&)> CosmeticSheet(CosmeticLayer layer, std::string 
       Image& slot = figure.Find<Skeleton>()->Slot(ToLower(EnumName(layer)));
       slot.art = items[index]->itemImage;
       slot.Owner().SetActive(true);
+      // As the game dresses him: what is on his head hides his antenna.
+      if (SceneObject* antenna = figure.FindChild("Hips/Body/Antenna"); antenna && layer == CosmeticLayer::Hair) {
+        antenna->SetActive(false);
+      }
     }
     game.driver.Wait(1.3);
   };

@@ -20,7 +20,8 @@ constexpr CosmeticLayer kCoverChecks[kCosmeticLayerCount][2] = {
 void TovanCosmeticLayers::Describe(Type<TovanCosmeticLayers>& type) {
   type.Field("hairImage", &TovanCosmeticLayers::hairImage)
       .Field("eyesImage", &TovanCosmeticLayers::eyesImage)
-      .Field("mouthImage", &TovanCosmeticLayers::mouthImage);
+      .Field("mouthImage", &TovanCosmeticLayers::mouthImage)
+      .Field("antenna", &TovanCosmeticLayers::antenna);
 }
 
 void TovanCosmeticControlUI::Describe(Type<TovanCosmeticControlUI>& type) {
@@ -32,6 +33,7 @@ void TovanCosmeticLayers::SetLayerImage(CosmeticLayer layer) {
   if (!panel || DoesNothing()) return;
   const CosmeticItem* item = FollowsPreview() ? panel->PreviewItem(layer) : panel->CurrentItem(layer);
   applied[static_cast<int>(layer)] = item;
+  if (layer == CosmeticLayer::Hair && antenna) antenna->SetActive(!item);
   Handle<Image>& slot = SlotOf(layer);
   if (!item) {
     if (slot) slot->Owner().SetActive(false);

@@ -20,6 +20,8 @@ class TovanCosmeticLayers : public Component {
   void CheckItem(CosmeticLayer wornLayer, CosmeticLayer layer);
 
   Handle<Image> hairImage, eyesImage, mouthImage;
+  // What anything on his head hides: his antenna would poke through it.
+  Handle<SceneObject> antenna;
 
  protected:
   // The preview style, or the equipped one.

@@ -133,6 +133,7 @@ TEST_F(CosmeticsTest, AHatThatCoversTheEyesTakesTheGlassesOffAndGlassesTakeThatH
   EXPECT_FALSE(Worn("Tovan", "EyesSlot"));
   ASSERT_TRUE(Worn("Tovan", "HairSlot"));
   EXPECT_EQ(Worn("Tovan", "HairSlot")->art.name, "cosmetics/cosmetic-hair-hat-sleeper");
+  EXPECT_FALSE(Named("Tovan").FindChild("Hips/Body/Antenna")->IsActive()) << "it would poke through the hat";
   EXPECT_FALSE(Button("Glasses").Equipped);
   EXPECT_FALSE(Named("Glasses").Children()[0]->IsActive());
 
@@ -140,6 +141,7 @@ TEST_F(CosmeticsTest, AHatThatCoversTheEyesTakesTheGlassesOffAndGlassesTakeThatH
   Panel().ChangeEyesImage(&Button("Glasses"), true, false);
   EXPECT_EQ(Stored(), (std::vector<int>{-1, kRoundGlasses, -1}));
   EXPECT_FALSE(Worn("Tovan", "HairSlot"));
+  EXPECT_TRUE(Named("Tovan").FindChild("Hips/Body/Antenna")->IsActive());
   EXPECT_TRUE(Worn("Tovan", "EyesSlot"));
 }
 
@@ -153,6 +155,7 @@ TEST_F(CosmeticsTest, APreviewDressesOnlyThePageFigureAndTakesCoveredLayersOffTh
   EXPECT_FALSE(Worn("Preview", "PreviewEyes"));
   EXPECT_EQ(Stored(), (std::vector<int>{-1, kRoundGlasses, -1}));
   EXPECT_FALSE(Worn("Tovan", "HairSlot"));
+  EXPECT_TRUE(Named("Tovan").FindChild("Hips/Body/Antenna")->IsActive());
   EXPECT_TRUE(Worn("Tovan", "EyesSlot"));
 }
 
