@@ -4,6 +4,10 @@
 #include "game/analytics/analytics_manager.h"
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
+#include "game/features/cosmetics/cosmetic_item.h"
+#include "game/features/cosmetics/cosmetic_option_button.h"
+#include "game/features/cosmetics/cosmetic_panel_controls.h"
+#include "game/features/cosmetics/tovan_cosmetic_control.h"
 #include "game/features/map/bg_number_control.h"
 #include "game/features/map/camera_scroll_control.h"
 #include "game/features/map/map_pointer_control.h"
@@ -210,6 +214,10 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CustomFlowLayoutGroup, LayoutGroupControls, GamePlayResize, DownPanelPosition, RoundedImage>();
   types.Add<ClickEffect, ClickObject, VuzedPointAnim, SplashControls, SwapTextControls, TweenScaler>();
   types.Add<RatePanelControls, PrivacyPolicyControls>();
+  // What Tovan wears: the catalogue and the styles, his dressed figures, and the page's item buttons.
+  types.Add<CosmeticItem, Hair, Eyes, Mouth, CosmeticItemList, CosmeticPanelControls>();
+  types.Add<TovanCosmeticLayers, TovanCosmeticControl, TovanCosmeticControlUI, TovanCosmeticPreview>();
+  types.Add<CosmeticOptionButton>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -49,6 +49,38 @@ Attributes AttributesOf(const StyledText& text, std::size_t begin, std::size_t e
   return list;
 }
 
+bool IsHangul(char32_t code) {
+  return (code >= 0x1100 && code <= 0x11FF) || (code >= 0x3130 && code <= 0x318F) || (code >= 0xAC00 && code <= 0xD7A3);
+}
+
+// Korean is broken between its words, not between the syllables of one, as its readers expect: no break falls
+// inside a run of `words` that holds Hangul and no blank.
+void KeepHangulWordsWhole(PangoAttrList* list, std::string_view words) {
+  std::size_t start = 0;
+  bool hangul = false;
+  for (std::size_t i = 0; i <= words.size();) {
+    if (i == words.size() || words[i] == ' ') {
+      if (hangul && i - start > 1) {
+        PangoAttribute* keep = pango_attr_allow_breaks_new(false);
+        keep->start_index = static_cast<guint>(start);
+        keep->end_index = static_cast<guint>(i);
+        pango_attr_list_insert(list, keep);
+      }
+      start = ++i;
+      hangul = false;
+      continue;
+    }
+    const auto lead = static_cast<unsigned char>(words[i]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 3 && i + 3 <= words.size()) {
+      const char32_t code = ((lead & 0x0F) << 12) | ((static_cast<unsigned char>(words[i + 1]) & 0x3F) << 6) |
+                            (static_cast<unsigned char>(words[i + 2]) & 0x3F);
+      hangul = hangul || IsHangul(code);
+    }
+    i += length;
+  }
+}
+
 // Adds a run at the right end of a line. `offset` is where its paragraph begins in the text.
 void AddRun(PangoGlyphItem& item, const StyledText& text, std::size_t offset, float scale, TextLine& line) {
   const SpanStyle& style = text.StyleAt(offset + item.item->offset);
@@ -108,7 +140,9 @@ Typesetter::Typesetter(const StyledText& text, const TextFormat& format) : text(
     pango_layout_set_font_description(layout, font.get());
     pango_layout_set_auto_dir(layout, format.direction == TextDirection::Auto);
     pango_layout_set_text(layout, words.data(), words.size());
-    pango_layout_set_attributes(layout, AttributesOf(text, begin, begin + words.size()).get());
+    const Attributes attributes = AttributesOf(text, begin, begin + words.size());
+    KeepHangulWordsWhole(attributes.get(), words);
+    pango_layout_set_attributes(layout, attributes.get());
     if (paragraph.opening.hangs) {
       const int step = kIndentStep * kEm;
       const Owned<PangoTabArray, pango_tab_array_free> tabs(

@@ -3,7 +3,12 @@
 #include <array>
 #include <string>
 
+#include "engine/core/text_utilities.h"
+#include "engine/motion/skeleton.h"
+#include "engine/render/panel.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/ticket_popup.h"
 #include "sdk/framework/popups/basalto.h"
@@ -59,6 +64,51 @@ std::function<void(DrivenGame&)> TicketPopup(int variant) {
   };
 }
 
+// A sheet over the home screen: Tovan in each item of one layer, put straight into his slot, in the clip given.
+std::function<void(DrivenGame&)> CosmeticSheet(CosmeticLayer layer, std::string clip) {
+  return [layer, clip](DrivenGame& game) {
+    ToHome(game);
+    const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Existing();
+    SceneObject* home = The<World>().FindByName("Home");
+    if (!panel || !panel->ListOf(layer) || !home) throw Error("the cosmetics catalogue is not loaded");
+    SceneObject& sheet = The<World>().Create("CosmeticSheet", home);
+    sheet.anchor = {.min = Vec2{0}, .max = Vec2{1}};
+    sheet.Add<Panel>().tint = Color{0.96f, 0.94f, 1, 1};
+    constexpr int kColumns = 4;
+    constexpr Vec2 kCell{330, 560};
+    const auto& items = panel->ListOf(layer)->cosmeticItems;
+    const int rows = (static_cast<int>(items.size()) + kColumns - 1) / kColumns;
+    for (int index = 0; index < std::ssize(items); ++index) {
+      Node arguments = Node::Map();
+      arguments.Set("bare", Node::Plain("true"));
+      arguments.Set("clip", Node::Plain(clip));
+      SceneObject& figure = The<Resources>().Spawn("mascot", &sheet, std::move(arguments));
+      const int column = index % kColumns;
+      const int row = index / kColumns;
+      figure.position = {(column - (kColumns - 1) / 2.0f) * kCell.x, ((rows - 1) / 2.0f - row) * kCell.y - 120};
+      figure.scale = Vec2{0.62f};
+      Image& slot = figure.Find<Skeleton>()->Slot(ToLower(EnumName(layer)));
+      slot.art = items[index]->itemImage;
+      slot.Owner().SetActive(true);
+      // As the game dresses him: what is on his head hides his antenna.
+      if (SceneObject* antenna = figure.FindChild("Hips/Body/Antenna"); antenna && layer == CosmeticLayer::Hair) {
+        antenna->SetActive(false);
+      }
+    }
+    game.driver.Wait(1.3);
+  };
+}
+
+// Tovan dressed the way a player dresses him, through the catalogue's style: a hat, glasses and a moustache.
+void DressTovan() {
+  const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Existing();
+  if (!panel || panel->CurrentTovanStyleIndexes.size() != 3) throw Error("the cosmetics catalogue is not loaded");
+  panel->CurrentTovanStyleIndexes = {7, 2, 2};  // The party hat, round glasses and the brown moustache.
+  for (const CosmeticLayer layer : {CosmeticLayer::Hair, CosmeticLayer::Eyes, CosmeticLayer::Mouth}) {
+    CosmeticPanelControls::OnItemChange(layer).Raise();
+  }
+}
+
 const std::array kScreens = {
     GalleryScreen{"boot-consent", [](DrivenGame& game) { Steps(game, "until Ok\nwait 1", "to the consent"); }},
     GalleryScreen{"notification-permission",
@@ -93,6 +143,18 @@ const std::array kScreens = {
                   [](DrivenGame& game) {
                     ToSettingsInGame(game);
                     Steps(game, "tap SettingsInGame/Language\nwait 1", "to the language panel");
+                  }},
+    GalleryScreen{"cosmetics-hair", CosmeticSheet(CosmeticLayer::Hair, "idle")},
+    GalleryScreen{"cosmetics-hair-walk", CosmeticSheet(CosmeticLayer::Hair, "walk")},
+    GalleryScreen{"cosmetics-eyes", CosmeticSheet(CosmeticLayer::Eyes, "idle")},
+    GalleryScreen{"cosmetics-eyes-cheer", CosmeticSheet(CosmeticLayer::Eyes, "cheer")},
+    GalleryScreen{"cosmetics-mouth", CosmeticSheet(CosmeticLayer::Mouth, "idle")},
+    GalleryScreen{"cosmetics-mouth-sulk", CosmeticSheet(CosmeticLayer::Mouth, "sulk")},
+    GalleryScreen{"cosmetics-worn-level-popup",
+                  [](DrivenGame& game) {
+                    ToLevelPopup(game);
+                    DressTovan();
+                    game.driver.Wait(0.5);
                   }},
     GalleryScreen{"ticket-popup", TicketPopup(0)},
     GalleryScreen{"ticket-popup-counter", TicketPopup(1)},

@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/input/draggable.h"
 #include "engine/motion/tweens.h"
+#include "engine/text/localization.h"
 #include "game/levels/level_script.h"
 
 namespace quorbit {
@@ -122,13 +123,13 @@ void Level3210CellManager::NumberButtonClick(int numb) {
   if (++textIndex < kDigits) return;
 
   if (IsCodeRight()) {
-    if (message) message->SetText(std::string(kSuccessText));
+    if (message) message->SetText(The<Localization>().Translate("KeypadSuccess", kSuccessText));
     if (lyingCellManager) lyingCellManager->CompleteProof(0);
     isComplete = true;
     PlaySet(finalTransitions);
     return;
   }
-  if (message) message->SetText(std::string(kWrongText));
+  if (message) message->SetText(The<Localization>().Translate("KeypadWrong", kWrongText));
   if (lyingCellManager) lyingCellManager->Failure();
   textIndex = 0;
   isResetting = true;

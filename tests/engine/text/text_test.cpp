@@ -84,6 +84,15 @@ TEST_F(TextTest, EveryScriptWrapsAndHasItsGlyphs) {
   EXPECT_EQ(Make("text: a\U00013000b").MissingGlyphs(), 1);
 }
 
+TEST_F(TextTest, KoreanBreaksBetweenWordsOnly) {
+  Text& text = Make("text: \"\uAC00\uB098\uB2E4\uB77C\uB9C8 \uBC14\uC0AC\uC544\uC790\uCC28\", fontSize: 100");
+  // Room for the first word and two syllables of the second.
+  Text& part = Make("text: \"\uAC00\uB098\uB2E4\uB77C\uB9C8 \uBC14\uC0AC\", fontSize: 100");
+  text.Owner().size = {part.PreferredSize({}).x + 5, 400};
+  EXPECT_EQ(text.ShownFontSize(), 100);
+  EXPECT_THAT(text.LineStarts(), ElementsAre(0, 16)) << "the second word starts the second line, whole";
+}
+
 TEST_F(TextTest, FindsLinksAndCaretsInBothDirections) {
   for (const std::string words : {"one <link=x>two</link>\\n\\nend", "אחת <link=x>שתיים</link>\\n\\nסוף"}) {
     Text& text = Make("size: [900, 400], text: \"" + words + '"');

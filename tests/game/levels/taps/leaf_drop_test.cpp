@@ -65,15 +65,19 @@ TEST_F(LeafDropTest, ATapElsewhereNeitherDropsALeafNorCounts) {
 TEST_F(LeafDropTest, ALeafFromLowDownStartsAtTheSpawnHeightAndFallsToTheDrop) {
   Play("tap Trunk");
   ASSERT_EQ(Leaves(), 1);
-  const SceneObject& leaf = *Named("Leaves").Children().front();
-  EXPECT_NEAR(leaf.WorldPosition().x, Named("Trunk").WorldPosition().x, 1);
-  EXPECT_NEAR(leaf.WorldPosition().y, Named("Spawn").WorldPosition().y, 1);
+  const Handle<SceneObject> leaf = Named("Leaves").Children().front();
+  EXPECT_NEAR(leaf->WorldPosition().x, Named("Trunk").WorldPosition().x, 1);
+  EXPECT_NEAR(leaf->WorldPosition().y, Named("Spawn").WorldPosition().y, 1);
   RunFor(0.3);
-  EXPECT_NEAR(leaf.Get<Image>().tint.a, 1, 0.01) << "it fades in";
-  RunFor(1.1);
-  EXPECT_NEAR(leaf.WorldPosition().y, Named("Drop").WorldPosition().y, 1);
-  RunFor(0.2);
-  EXPECT_EQ(Leaves(), 0) << "and is gone once it has landed";
+  EXPECT_NEAR(leaf->Get<Image>().tint.a, 1, 0.01) << "it fades in";
+  // Nearly the whole fall, which ends 1.45 s after the tap.
+  RunFor(1.0);
+  ASSERT_TRUE(leaf);
+  const float drop = Named("Drop").WorldPosition().y;
+  EXPECT_NEAR(leaf->WorldPosition().y, drop, 0.05f * (Named("Spawn").WorldPosition().y - drop));
+  RunFor(0.3);
+  EXPECT_FALSE(leaf) << "and it is gone once it has landed";
+  EXPECT_EQ(Leaves(), 0);
 }
 
 TEST_F(LeafDropTest, OnceSolvedTapsDoNothing) {
