@@ -2,6 +2,9 @@
 
 #include "engine/core/data_folder.h"
 #include "engine/core/files.h"
+#include "engine/scene/world.h"
+#include "game/features/cosmetics/cosmetic_option_button.h"
+#include "game/features/cosmetics/cosmetic_option_list.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/flow/game_manager.h"
@@ -158,6 +161,61 @@ TEST_F(CosmeticsPageTest, VideosWatchedForAnItemShowAsTwoOfThreeAfterARestartAnd
   EXPECT_TRUE(Duskel::HasItem(kMohawk));
   EXPECT_EQ(Owned("it-ticket"), 0);
   EXPECT_EQ(CosmeticRWManager::Instance().GetRewardedItemState(kMohawkNumber), "3/3");
+}
+
+TEST_F(CosmeticsPageTest, TheFocusGoesFromTileToTileAndPuttingOnAnotherHatOffersTheFirstAgain) {
+  Duskel::AddItem("it-cosmetic-hair-hat-cap", 1);
+  Duskel::AddItem("it-cosmetic-hair-hat-cowboy", 1);
+  // The tiles read what is owned as the page is built.
+  Play(R"(restart
+until MapMirror
+wait 2
+tap CosmeticsTab
+wait 1.5
+tap it-cosmetic-hair-hat-cap
+tap it-cosmetic-hair-hat-cap/Action
+expect text it-cosmetic-hair-hat-cap/Action "Take off"
+tap it-cosmetic-hair-hat-cowboy
+expect hidden it-cosmetic-hair-hat-cap/Action/Equip
+tap it-cosmetic-hair-hat-cowboy/Action
+wait 0.5
+expect hidden it-cosmetic-hair-hat-cap/Worn
+expect visible it-cosmetic-hair-hat-cowboy/Worn
+tap it-cosmetic-hair-hat-cap
+expect text it-cosmetic-hair-hat-cap/Action Wear
+tap Layers/Eyes/Tab
+tap it-cosmetic-eyes-glass-3d
+expect hidden it-cosmetic-hair-hat-cap/Action/Equip
+tap it-cosmetic-eyes-glass-3d
+expect text it-cosmetic-eyes-glass-3d/Action 99)");
+  EXPECT_EQ(Stored(), (std::vector<int>{1, -1, -1}));
+  const CosmeticPanelControls& panel = *CosmeticPanelControls::Existing();
+  EXPECT_FALSE(panel.FocusedCosmeticButton) << "a second tap takes the focus away";
+  EXPECT_EQ(panel.PreviewIndexes, (std::vector<int>{0, 0, -1})) << "and still tries the item on";
+  EXPECT_EQ(panel.EquippedHairButton->localItem->ItemId(), "it-cosmetic-hair-hat-cowboy");
+}
+
+TEST_F(CosmeticsPageTest, AGiftLightsItsTileAndTabUntilItsTileIsTapped) {
+  Play("tap CosmeticsTab\nwait 1.5");
+  Duskel::AddItem("it-cosmetic-mouth-clown", 1);
+  for (CosmeticOptionList* list : The<World>().FindAll<CosmeticOptionList>())
+    list->OnRewardGiven("it-cosmetic-mouth-clown");
+  Play(R"(expect visible Layers/Mouth/Tab/New
+expect hidden Layers/Hair/Tab/New
+tap Layers/Mouth/Tab
+expect visible it-cosmetic-mouth-clown/New
+tap it-cosmetic-mouth-clown
+expect hidden it-cosmetic-mouth-clown/New
+expect hidden Layers/Mouth/Tab/New
+expect text it-cosmetic-mouth-clown/Action Wear)");
+}
+
+TEST_F(CosmeticsPageTest, TheVideoIconShowsATicketWhileThePlayerHasOne) {
+  Play("tap CosmeticsTab\nwait 1.5\nexpect picture it-cosmetic-hair-hat-mohawk/Action/Price/Video clapper-board");
+  Duskel::AddItem("it-ticket", 1);
+  Play("expect picture it-cosmetic-hair-hat-mohawk/Action/Price/Video admission-tickets");
+  Duskel::RemoveItem("it-ticket", 1);
+  Play("expect picture it-cosmetic-hair-hat-mohawk/Action/Price/Video clapper-board");
 }
 
 }  // namespace
