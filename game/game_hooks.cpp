@@ -6,7 +6,9 @@
 #include "game/bonus/bonus_level_data.h"
 #include "game/features/cosmetics/cosmetic_item.h"
 #include "game/features/cosmetics/cosmetic_option_button.h"
+#include "game/features/cosmetics/cosmetic_option_list.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
+#include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/features/cosmetics/tovan_cosmetic_control.h"
 #include "game/features/map/bg_number_control.h"
 #include "game/features/map/camera_scroll_control.h"
@@ -218,6 +220,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CosmeticItem, Hair, Eyes, Mouth, CosmeticItemList, CosmeticPanelControls>();
   types.Add<TovanCosmeticLayers, TovanCosmeticControl, TovanCosmeticControlUI, TovanCosmeticPreview>();
   types.Add<CosmeticOptionButton>();
+  // The cosmetics page: the lists of the three layers, their tabs' marks, and the videos watched for items.
+  types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -225,6 +229,8 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &SurveyManager::Inject);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &MaxTestManager::Inject);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &GamePlayRWManager::Inject);
+  // The videos watched for cosmetic items.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &CosmeticRWManager::Inject);
 }
 
 }  // namespace quorbit

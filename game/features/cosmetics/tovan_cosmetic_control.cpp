@@ -105,7 +105,10 @@ Task TovanCosmeticLayers::DelayedStart() {
     co_await Seconds(kStartRetry);
     const bool playing =
         GameManager::IsCreated() && GameManager::Instance() && GameManager::Instance()->State() == GameState::Playing;
-    if (!playing || CosmeticPanelControls::startCosmetic()) break;
+    // Nor does he dress from a catalogue whose style is not read yet, as on the map straight after a launch.
+    const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Existing();
+    const bool loaded = panel && panel->CurrentTovanStyleIndexes.size() == kCosmeticLayerCount;
+    if ((!playing || CosmeticPanelControls::startCosmetic()) && loaded) break;
   }
   for (Handle<Image>* slot : {&hairImage, &eyesImage, &mouthImage}) {
     if (*slot) (*slot)->tint = Color{};
