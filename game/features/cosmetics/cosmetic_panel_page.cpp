@@ -17,6 +17,7 @@ constexpr float kWalkSpeed = 2;
 constexpr std::string_view kWalkClip = "walk";
 constexpr std::string_view kRestClip = "idle";
 constexpr int kPreviewSounds = 3;
+constexpr std::string_view kCard = "Card";
 
 }  // namespace
 
@@ -68,6 +69,10 @@ void CosmeticPanelControls::OpenMouthPanel() {
 void CosmeticPanelControls::OpenPanel(SceneObject* panel) {
   if (!panel) return;
   panel->SetAsLastSibling();
+  // The chosen card hides the others whole, so theirs need not be laid out or drawn.
+  for (const Handle<SceneObject>& each : {hairPanel, eyesPanel, mouthPanel}) {
+    if (SceneObject* card = each ? each->FindChild(kCard) : nullptr) card->SetActive(each.Get() == panel);
+  }
   for (const Handle<Graphic>& tab : panelTabImages) {
     if (tab) tab->tint = kTabAsleep;
   }
