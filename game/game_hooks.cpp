@@ -4,6 +4,7 @@
 #include "game/analytics/analytics_manager.h"
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
+#include "game/bonus/gamble/gamble_manager.h"
 #include "game/features/cosmetics/cosmetic_item.h"
 #include "game/features/cosmetics/cosmetic_option_button.h"
 #include "game/features/cosmetics/cosmetic_option_list.h"
@@ -222,6 +223,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CosmeticOptionButton>();
   // The cosmetics page: the lists of the three layers, their tabs' marks, and the videos watched for items.
   types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
+  // The frame of the games of chance that some levels end on.
+  types.Add<GambleManager, GambleScreenView>();
 }
 
 void AddGameLoadHooks(Application& application) {
