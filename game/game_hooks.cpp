@@ -11,6 +11,9 @@
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/features/cosmetics/tovan_cosmetic_control.h"
+#include "game/features/giftbox/gift_box_animations.h"
+#include "game/features/giftbox/gift_box_manager.h"
+#include "game/features/giftbox/gift_box_view_controller.h"
 #include "game/features/map/bg_number_control.h"
 #include "game/features/map/camera_scroll_control.h"
 #include "game/features/map/map_pointer_control.h"
@@ -225,6 +228,10 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
   // The frame of the games of chance that some levels end on.
   types.Add<GambleManager, GambleScreenView>();
+  // The gift boxes: their reward table, their screen, its boxes, shuffle, shines, sky and sounds.
+  types.Add<GiftBoxConfig, GiftBoxRewardCollection, GiftBoxReward, GiftBoxValueReward, GiftBoxItemReward>();
+  types.Add<GiftBoxViewController, BoxView, GiftBoxRotateAnimationController, BackShineRotationControl>();
+  types.Add<BGAnimationControl, GiftBoxSoundReferences, GiftBoxAnimationEventController>();
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -234,6 +241,8 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &GamePlayRWManager::Inject);
   // The videos watched for cosmetic items.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &CosmeticRWManager::Inject);
+  // The gift boxes' reward table.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &GiftBoxManager::Inject);
 }
 
 }  // namespace quorbit
