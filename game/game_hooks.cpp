@@ -10,12 +10,16 @@
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/features/cosmetics/tovan_cosmetic_control.h"
+// The daily quests.
 #include "game/features/map/bg_number_control.h"
 #include "game/features/map/camera_scroll_control.h"
 #include "game/features/map/map_pointer_control.h"
 #include "game/features/map/map_road_controls.h"
 #include "game/features/map/next_app_link_controls.h"
 #include "game/features/map/number_button_controls.h"
+#include "game/features/quests/quest.h"
+#include "game/features/quests/quest_controller.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/flow/cells/animation_components.h"
 #include "game/flow/cells/answer_inputs.h"
 #include "game/flow/cells/base_cell_manager.h"
@@ -222,6 +226,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CosmeticOptionButton>();
   // The cosmetics page: the lists of the three layers, their tabs' marks, and the videos watched for items.
   types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
+  // The daily quests: their list, the manager and its clock, the panel with its rows, and the map's button.
+  types.Add<QuestData, QuestDataObject, QuestManager, QuestElement, QuestController, QuestMenuButton>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -223,6 +223,9 @@ class GameManager : public SceneSingleton<GameManager> {
   Task C_SuccessActions();
   Task C_OpenLevelPopup();
   Task C_ShowLevelUp();
+  // The daily quests, once, after the level set for their introduction: true when they took over the level's end.
+  bool TryShowQuestIntro();
+  Task C_ShowQuestIntro();
   void OnLevelUpAction();
   void ContinueAfterInterstitial() { OnLevelUpAction(); }
   void ContinueAfterClose(bool) { OnLevelUpAction(); }
