@@ -59,8 +59,9 @@ void QuestManager::Initialize() {
   _questBoard->QuestCompleted.Subscribe(this, [this](Quest& quest) { QuestCompleted.Raise(quest); });
   _questBoard->QuestClaimed.Subscribe(this, [this](Quest& quest) { QuestClaimed.Raise(quest); });
   LoadOrInitializeTimer();
-  StartBackgroundTimer();
+  // The task's first step runs at once and may reset the day, which needs the manager whole.
   _initialized = true;
+  StartBackgroundTimer();
 }
 
 QuestBoard* QuestManager::Board() {
@@ -84,7 +85,8 @@ void QuestManager::OpenQuestPanel() {
 
 void QuestManager::ResetQuests() {
   if (!IsFeatureEnabled()) return;
-  if (QuestBoard* board = Board()) board->ResetProgress();
+  if (!_initialized) Initialize();
+  if (_questBoard) _questBoard->ResetProgress();
   _nextResetTime = GetNextResetTime();
   SaveResetTime();
   SetQuestPrizeClaimed(false);
