@@ -10,6 +10,7 @@
 #include "game/analytics/analytics_manager.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/navigation/ui_manager.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/utilities/preferences_ext.h"
 #include "sdk/framework/popups/basalto.h"
@@ -175,7 +176,17 @@ void QuestController::Initialize() {
   if (_openAnimation) _openAnimation->Play();
 }
 
+void QuestController::Open() {
+  Controller::Open();
+  UIManager::Instance()->History.PushUI(std::string(kScreenName));
+}
+
+void QuestController::OnBackButtonClicked(const std::string& uiName) {
+  if (uiName == kScreenName) Close();
+}
+
 void QuestController::OnEnable() {
+  UIManager::BackButtonClicked().Subscribe(this, &QuestController::OnBackButtonClicked);
   _uiTimerHandle.Stop();
   _uiTimerHandle = StartTaskWhileActive(UpdateUITimer());
   if (QuestBoard* board = Board()) board->QuestUpdated.Subscribe(this, &QuestController::OnQuestUpdated);
@@ -185,6 +196,7 @@ void QuestController::OnEnable() {
 }
 
 void QuestController::OnDisable() {
+  UIManager::BackButtonClicked().Unsubscribe(this, &QuestController::OnBackButtonClicked);
   _uiTimerHandle.Stop();
   if (!QuestManager::IsActive()) return;
   const Handle<QuestManager> manager = QuestManager::Instance();
@@ -194,6 +206,7 @@ void QuestController::OnDisable() {
 
 void QuestController::Close() {
   if (std::exchange(closing, true)) return;
+  UIManager::Instance()->History.TryPopUI(std::string(kScreenName));
   Controller::Close();
   AnalyticsManager::Instance()->OnFeatureClose(std::string(QuestManager::kFeatureName));
   OrteliaGames::BasaltoCore::Unmount(*this);

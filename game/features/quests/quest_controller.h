@@ -63,6 +63,8 @@ class QuestElement : public Component {
 class QuestController : public OrteliaGames::BasaltoCore::Controller<> {
  public:
   static constexpr std::string_view XpProgressKey = "QuestController_XpProgress";
+  // On the screen history while open, so that the back key closes the panel rather than what lies under it.
+  static constexpr std::string_view kScreenName = "DailyQuest";
   static constexpr std::string_view kTimeLeftKey = "TimeLeft";
   static constexpr std::string_view kTimeLeftFallback = "Time Left";
   // What the chest holds.
@@ -75,6 +77,7 @@ class QuestController : public OrteliaGames::BasaltoCore::Controller<> {
   static int XpProgress();
   static void SetXpProgress(int xp);
 
+  void Open() override;
   void Close() override;
   void OnOkButtonClicked();
   void OnChestButtonClicked();
@@ -114,6 +117,7 @@ class QuestController : public OrteliaGames::BasaltoCore::Controller<> {
  private:
   void PlayChestAnimations();
   void ResetChestAnimations();
+  void OnBackButtonClicked(const std::string& uiName);
   // Once for each level number, by a flag in the preferences.
   static void ReportOnce(const std::string& key);
   Task UpdateUITimer();

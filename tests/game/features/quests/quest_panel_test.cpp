@@ -7,6 +7,8 @@
 #include "game/features/quests/quest_controller.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/startup/config/app_config.h"
+#include "game/startup/init.h"
 #include "sdk/services/inventory/duskel.h"
 #include "tools/drive/game_steps.h"
 
@@ -102,6 +104,30 @@ expect hidden QuestButton/Icon/Badge)");
   EXPECT_EQ(QuestController::XpProgress(), 0);
   EXPECT_FALSE(QuestManager::QuestPrizeClaimed());
   EXPECT_GT(Manager().GetRemainingTime().TotalHours(), 23) << "the next reset is the following midnight";
+  EXPECT_EQ(game.Faults(), 0);
+}
+
+TEST_F(QuestPanelTest, TheEndOfTheIntroductionLevelShowsThePanelOnceAndTheBackKeyLeavesItForTheNextLevel) {
+  Init::RemoteConfigAdmost().dailyQuestIntroLevel = 2;
+  const auto win = [this](const std::string& name) {
+    Play(commands::LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"));
+    ASSERT_TRUE(game.driver.WaitUntil(commands::Solved, commands::kWinPatience)) << name;
+    commands::PlayOutTheWin(game, name);
+  };
+  win("the first level");
+  EXPECT_FALSE(QuestManager::QuestIntroShown());
+  Play("until Next\ntap Next\nuntil QuestController/Card/Close\nexpect text FinishLevel/Progress/Bar/Count 1/3");
+  EXPECT_TRUE(QuestManager::QuestIntroShown());
+  EXPECT_TRUE(GameManager::Instance()->IsPopupActive()) << "the level popup waits for the panel";
+  Play("back\nwait 1\nexpect hidden QuestController/Card\nexpect hidden \"Leaving already?\"");
+  Play(
+      "until LevelPopupController/Play\nexpect text LevelPopupController/Number 2\ntap LevelPopupController/Play\nwait "
+      "2");
+
+  // Only once: the next level's end goes straight to the map's offer of the level after.
+  Init::RemoteConfigAdmost().dailyQuestIntroLevel = 3;
+  win("the second level");
+  Play("until Next\ntap Next\nuntil LevelPopupController/Play\nexpect hidden QuestController/Card");
   EXPECT_EQ(game.Faults(), 0);
 }
 
