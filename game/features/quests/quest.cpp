@@ -62,7 +62,17 @@ QuestBoard::QuestBoard(const std::vector<QuestData>& datas) {
     Quest& quest = QuestFactory::CreateQuest(data);
     quest.Updated = [this](Quest& updated) { QuestUpdated.Raise(updated); };
     quest.Completed = [this](Quest& completed) { QuestCompleted.Raise(completed); };
+    quest.listener = this;
     _quests[data.QuestType] = &quest;
+  }
+}
+
+QuestBoard::~QuestBoard() {
+  for (const auto& [type, quest] : _quests) {
+    if (quest->listener != this) continue;
+    quest->Updated = nullptr;
+    quest->Completed = nullptr;
+    quest->listener = nullptr;
   }
 }
 

@@ -78,6 +78,11 @@ class Quest : public IQuest {
   const QuestType QType;
   const std::string DescriptionLKey;
   const int TargetAmount;
+
+ private:
+  friend class QuestBoard;
+  // The board whose handlers the callbacks are, so that it can take them back when it goes.
+  const void* listener = nullptr;
 };
 
 // One quest object for each type for the whole run: a later board takes the same objects over.
@@ -97,6 +102,10 @@ class QuestBoard {
   using QuestDelegate = Event<Quest&>;
 
   explicit QuestBoard(const std::vector<QuestData>& datas);
+  // The quests live on; those whose callbacks are still this board's lose them.
+  ~QuestBoard();
+  QuestBoard(const QuestBoard&) = delete;
+  QuestBoard& operator=(const QuestBoard&) = delete;
 
   // A type that is not on the board is ignored everywhere; GetProgress answers -1 for it.
   void UpdateQuest(QuestType type, int progressAmount);

@@ -58,14 +58,17 @@ TEST_F(QuestPanelTest, PlayCountsFiveClaimsFillTheBarTheChestPaysOnceAndMidnight
   // The rest as the flows that this test does not play would count them; the bonus levels count one of their own.
   Manager().UpdateQuest(QuestType::FinishLevel, 2);
   Manager().UpdateQuest(QuestType::UseHint, 1);
-  Duskel::AddItem("it-brainpoint", 50);
   Manager().UpdateQuest(QuestType::FinishSpecialChapter, 1);
-  for (const QuestType type : kAllTypes) EXPECT_TRUE(Manager().Board()->Find(type)->IsClaimable()) << ToText(type);
-
   Play("expect visible QuestButton/Icon/Badge\ntap QuestButton/Icon\nwait 0.5");
   Play(R"(expect text UseHint/Progress/Bar/Count 2/2
 expect visible UseHint/Buttons/Claim
-expect hidden UseHint/Buttons/Go)");
+expect hidden UseHint/Buttons/Go
+expect visible GainPoint/Buttons/Go)");
+
+  // Brain points that come in while the panel is open finish their quest in front of the player.
+  Duskel::AddItem("it-brainpoint", 50);
+  Play("wait 0.5\nexpect text GainPoint/Progress/Bar/Count 50/50\nexpect visible GainPoint/Buttons/Claim");
+  for (const QuestType type : kAllTypes) EXPECT_TRUE(Manager().Board()->Find(type)->IsClaimable()) << ToText(type);
   EXPECT_FLOAT_EQ(Bar(), 0);
   for (const QuestType type : kAllTypes) Play(Format("tap {0}/Buttons/Claim\nwait 0.6", type));
   EXPECT_EQ(QuestController::XpProgress(), 100);
@@ -82,6 +85,9 @@ expect hidden UseHint/Buttons/Go)");
   EXPECT_EQ(Owned("it-brainpoint"), points + 100);
   EXPECT_EQ(Owned("it-hint"), hints + 1);
   EXPECT_EQ(Owned("it-skip"), skips + 1);
+  EXPECT_EQ(The<Preferences>().GetInt(
+                Format("DailyQuestChestOpened_DailyQuest_{0:000}", GameManager::Instance()->ActiveLevel.LN)),
+            1);
   Play("tap Prize/Card/Ok\nwait 1\nexpect hidden Xp/Chest");
 
   // Opened again the same day, the chest stays open and a tap on it pays nothing.
@@ -128,6 +134,20 @@ TEST_F(QuestPanelTest, TheEndOfTheIntroductionLevelShowsThePanelOnceAndTheBackKe
   Init::RemoteConfigAdmost().dailyQuestIntroLevel = 3;
   win("the second level");
   Play("until Next\ntap Next\nuntil LevelPopupController/Play\nexpect hidden QuestController/Card");
+  EXPECT_EQ(game.Faults(), 0);
+}
+
+TEST_F(QuestPanelTest, AQuestsGoButtonLeadsToWhereItIsPlayed) {
+  Play(
+      "tap Gameplay/Safe/Top/Home\nwait 1.5\ntap QuestButton/Icon\nwait 0.5\ntap FinishSpecialChapter/Buttons/Go\nwait "
+      "1");
+  Play("expect hidden QuestController/Card\nexpect visible SpecialLevels");
+  EXPECT_EQ(GameManager::Instance()->State(), GameState::Map);
+
+  Play("tap MapTab\nwait 1\ntap QuestButton/Icon\nwait 0.5\ntap UseHint/Buttons/Go");
+  EXPECT_TRUE(game.driver.WaitUntil([] { return GameManager::Instance()->State() == GameState::Playing; }, 5));
+  EXPECT_EQ(GameManager::Instance()->ActiveLevel.LN, GameManager::User().LevelIndex);
+  Play("expect hidden QuestController/Card");
   EXPECT_EQ(game.Faults(), 0);
 }
 

@@ -103,6 +103,14 @@ TEST_F(QuestBoardTest, ALaterBoardTakesTheQuestObjectsAndTheirEventsOver) {
   EXPECT_EQ(updated, 1);
 }
 
+TEST_F(QuestBoardTest, AQuestOutlivesItsBoardAndCountsWithoutOne) {
+  auto board = std::make_unique<QuestBoard>(std::vector<QuestData>{Hints(3)});
+  Quest& quest = *board->Find(QuestType::UseHint);
+  board.reset();
+  quest.Update(1);
+  EXPECT_EQ(quest.Progress(), 1);
+}
+
 TEST(QuestClockTest, TheTimeLeftReadsInHoursAndMinutesThenMinutesAndSeconds) {
   struct Case {
     TimeSpan left;
