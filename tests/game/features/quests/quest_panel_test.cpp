@@ -151,5 +151,17 @@ TEST_F(QuestPanelTest, AQuestsGoButtonLeadsToWhereItIsPlayed) {
   EXPECT_EQ(game.Faults(), 0);
 }
 
+TEST(QuestSwitchTest, WithTheFeatureOffTheMapHasNoQuestButtonAndAPaidHintCountsNothing) {
+  DrivenGame game{DriveOptions{}};
+  game.Start([] { Init::RemoteConfigAdmost().dailyQuestEnabled = false; });
+  game.driver.RunScript(
+      "until Ok\ntap Ok\nuntil Refuse\ntap Refuse\nwait 1\ntap Hint\nuntil hint/Content/Card/Close\n"
+      "tap hint/Content/Card/Close\nwait 1\ntap Gameplay/Safe/Top/Home\nwait 1.5\nexpect hidden QuestButton",
+      "quests off");
+  EXPECT_FALSE(The<Preferences>().HasKey("UseHint_Progress"));
+  EXPECT_EQ(QuestManager::Instance()->Board(), nullptr);
+  EXPECT_EQ(game.Faults(), 0);
+}
+
 }  // namespace
 }  // namespace quorbit
