@@ -20,6 +20,9 @@
 #include "game/features/map/map_road_controls.h"
 #include "game/features/map/next_app_link_controls.h"
 #include "game/features/map/number_button_controls.h"
+#include "game/features/quests/quest.h"
+#include "game/features/quests/quest_controller.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/flow/cells/animation_components.h"
 #include "game/flow/cells/answer_inputs.h"
 #include "game/flow/cells/base_cell_manager.h"
@@ -232,6 +235,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<GiftBoxConfig, GiftBoxRewardCollection, GiftBoxReward, GiftBoxValueReward, GiftBoxItemReward>();
   types.Add<GiftBoxViewController, BoxView, GiftBoxRotateAnimationController, BackShineRotationControl>();
   types.Add<BGAnimationControl, GiftBoxSoundReferences, GiftBoxAnimationEventController>();
+  // The daily quests: their list, the manager and its clock, the panel with its rows, and the map's button.
+  types.Add<QuestData, QuestDataObject, QuestManager, QuestElement, QuestController, QuestMenuButton>();
 }
 
 void AddGameLoadHooks(Application& application) {

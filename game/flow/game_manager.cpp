@@ -10,6 +10,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
 #include "game/features/giftbox/gift_box_manager.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/single_stroke_drawer.h"
@@ -665,6 +666,8 @@ void GameManager::NextLevel() {
     MapLevelControls::Instance()->GetLevel();
     OrteliaGames::WexleyModule::Wexley::RequestJudgement([] {});
   }
+  // The features between levels, each of which ends the routing when it shows.
+  if (TryShowQuestIntro()) return;
   if (!config || !config->NonStopPlayModeEnabled) return DefaultLevelEndRoutine();
   if (user.LevelIndex == AppConstants::GameDataLastLevel && user.OpenedLevel == AppConstants::GameDataLastLevel + 1) {
     return DefaultLevelEndRoutine();
@@ -760,6 +763,8 @@ void GameManager::RecordSuccess() {
     SendLevelReport(AppConstants::FIRLevelComplete, "last_level_complete", "complete",
                     GetProfileSnapShotWithPlaytime());
   } else if (std::ranges::none_of(user.PassedLevels, sameLevel)) {
+    // A daily quest counts the player's newest level only, not one played again.
+    if (ActiveLevel.LN == user.OpenedLevel) QuestManager::Count(QuestType::FinishLevel, 1);
     user.PassedLevels.push_back(ActiveLevel);
     if (user.OpenedLevel <= AppConstants::GameDataLastLevel) ++user.OpenedLevel;
     SendLevelReport(AppConstants::FIRLevelComplete, "last_level_complete", "complete",

@@ -227,6 +227,9 @@ class GameManager : public SceneSingleton<GameManager> {
   Task C_ShowLevelUp();
   // The gift-box screen, for a gift-box level. False when there is none to show.
   bool ShowGiftBoxScreen();
+  // The daily quests, once, after the level set for their introduction: true when they took over the level's end.
+  bool TryShowQuestIntro();
+  Task C_ShowQuestIntro();
   void OnLevelUpAction();
   void ContinueAfterInterstitial() { OnLevelUpAction(); }
   void ContinueAfterClose(bool) { OnLevelUpAction(); }

@@ -3,12 +3,14 @@
 #include <array>
 #include <string>
 
+#include "engine/core/format.h"
 #include "engine/core/text_utilities.h"
 #include "engine/motion/skeleton.h"
 #include "engine/render/panel.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/ticket_popup.h"
 #include "sdk/framework/popups/basalto.h"
@@ -148,6 +150,27 @@ void ToCosmeticsDressed(DrivenGame& game) {
         "to the dressed cosmetics page");
 }
 
+// The daily quests: the first `finished` of them done, as play would count them, the panel opened by the map's
+// button, the first `claims` claimed by taps, and the chest opened once all are.
+std::function<void(DrivenGame&)> QuestPanel(int finished, int claims, bool openChest = false) {
+  return [finished, claims, openChest](DrivenGame& game) {
+    ToHome(game);
+    QuestManager& quests = *QuestManager::Instance();
+    const std::vector<QuestData>& datas = quests.OrderedQuestDatas();
+    for (int i = 0; i < finished && i < std::ssize(datas); ++i) {
+      quests.UpdateQuest(datas[i].QuestType, datas[i].TargetProgress);
+    }
+    // One more on the way, for a bar that is part full.
+    if (finished < std::ssize(datas)) quests.UpdateQuest(datas[finished].QuestType, 1);
+    Steps(game, "tap QuestButton/Icon\nwait 1", "to the daily quests");
+    for (int i = 0; i < claims && i < std::ssize(datas); ++i) {
+      Steps(game, Format("tap {0}/Buttons/Claim\nwait 0.6", datas[i].QuestType), "claiming a quest");
+    }
+    if (openChest) Steps(game, "tap Xp/Chest\nwait 1.5", "opening the chest");
+    game.driver.Wait(0.5);
+  };
+}
+
 const std::array kScreens = {
     GalleryScreen{"boot-consent", [](DrivenGame& game) { Steps(game, "until Ok\nwait 1", "to the consent"); }},
     GalleryScreen{"notification-permission",
@@ -202,6 +225,17 @@ const std::array kScreens = {
     GalleryScreen{"gift-box", GiftBox(0)},
     GalleryScreen{"gift-box-second-chance", GiftBox(1)},
     GalleryScreen{"gift-box-both-opened", GiftBox(2)},
+    // The daily quests.
+    GalleryScreen{"map-quests-badge",
+                  [](DrivenGame& game) {
+                    ToHome(game);
+                    QuestManager::Instance()->UpdateQuest(QuestType::UseHint, 2);
+                    game.driver.Wait(1);
+                  }},
+    GalleryScreen{"quests-panel", QuestPanel(0, 0)},
+    GalleryScreen{"quests-claims", QuestPanel(3, 2)},
+    GalleryScreen{"quests-chest-ready", QuestPanel(5, 5)},
+    GalleryScreen{"quests-chest-prize", QuestPanel(5, 5, true)},
 };
 
 }  // namespace

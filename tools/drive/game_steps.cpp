@@ -72,6 +72,10 @@ void PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
     const SceneObject* popup = The<World>().FindByName(prompt);
     if (popup && popup->IsActiveInHierarchy()) game.driver.RunScript(Format("tap {0}/Later\nwait 1", prompt), name);
   }
+  // So may the daily quests, once, which the player closes to play on.
+  if (const SceneObject* quests = The<World>().FindByName("QuestController"); quests && quests->IsActiveInHierarchy()) {
+    game.driver.RunScript("tap QuestController/Card/Close\nwait 1", name);
+  }
   game.driver.RunScript("until LevelPopupController/Play\ntap LevelPopupController/Play", name);
 }
 
