@@ -10,6 +10,9 @@
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/features/cosmetics/tovan_cosmetic_control.h"
+#include "game/features/daily/daily_bonus.h"
+#include "game/features/daily/daily_reward_config.h"
+#include "game/features/daily/daily_reward_control.h"
 #include "game/features/map/bg_number_control.h"
 #include "game/features/map/camera_scroll_control.h"
 #include "game/features/map/map_pointer_control.h"
@@ -222,6 +225,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CosmeticOptionButton>();
   // The cosmetics page: the lists of the three layers, their tabs' marks, and the videos watched for items.
   types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
+  // The seven-day calendar with its map icon, and the older daily bonus with its timer.
+  types.Add<DailyRewardValueReward, DailyReward, DailyRewardList, DailyRewardConfig>();
+  types.Add<DailyRewardControl, DailyRewardAnimationFunction, DailyRewards, DailyBonusControls>();
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -231,6 +237,8 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &GamePlayRWManager::Inject);
   // The videos watched for cosmetic items.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &CosmeticRWManager::Inject);
+  // The seven-day calendar.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &DailyRewardManager::Inject);
 }
 
 }  // namespace quorbit
