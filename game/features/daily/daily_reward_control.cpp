@@ -52,6 +52,12 @@ void SetActiveAt(const std::vector<Handle<SceneObject>>& list, int index, bool a
   if (SceneObject* object = At(list, index)) object->SetActive(active);
 }
 
+// A badge is the round plate that carries the icon.
+void ShowBadge(Image& icon, bool shown) {
+  SceneObject& badge = icon.Owner().Parent() ? *icon.Owner().Parent() : icon.Owner();
+  badge.SetActive(shown);
+}
+
 void SaveProfile() { ProfileManager::Instance()->SetUser(GameManager::User()); }
 
 void SendRewardedSuccess() {
@@ -203,7 +209,7 @@ Task DailyRewardControl::InitializeDailyReward(double delay, bool isWait) {
   co_await Seconds(kShuffleTime);
   if (paid) {
     for (int card = 0; card < kCards; ++card) {
-      if (Image* badge = At(adIcon, card)) badge->Owner().SetActive(true);
+      if (Image* badge = At(adIcon, card)) ShowBadge(*badge, true);
     }
   }
 }
@@ -272,7 +278,7 @@ void DailyRewardControl::GiveReward(int card, DailyRewardItemType type, int valu
 }
 
 Task DailyRewardControl::ContinueProcess(int card, DailyRewardItemType type, int value, bool paid) {
-  if (Image* badge = At(adIcon, card)) badge->Owner().SetActive(false);
+  if (Image* badge = At(adIcon, card)) ShowBadge(*badge, false);
   isButtonActive = false;
   isGetAwardFirst = true;
   dateNow = dateOld = DateTimeUtility::Now();
@@ -308,12 +314,12 @@ Task DailyRewardControl::ContinueProcess(int card, DailyRewardItemType type, int
       if (Button* button = At(rewardButton, other)) {
         button->onTap.Subscribe(this, [this, other, offered, amount] { WatchRewardedAds(other, offered, amount); });
       }
-      if (Image* badge = At(adIcon, other)) badge->Owner().SetActive(true);
+      if (Image* badge = At(adIcon, other)) ShowBadge(*badge, true);
     }
     tempWight = CalendarRules::kSecondDraw;
   } else {
     for (const Handle<Image>& badge : adIcon) {
-      if (badge) badge->Owner().SetActive(false);
+      if (badge) ShowBadge(*badge, false);
     }
     ClearCards();
     SetActive(mainMessage, true);
@@ -364,7 +370,7 @@ void DailyRewardControl::RevealExtraCard(int card, DailyRewardItemType type, int
     if (button) button->interactable = false;
   }
   for (const Handle<Image>& badge : adIcon) {
-    if (badge) badge->Owner().SetActive(false);
+    if (badge) ShowBadge(*badge, false);
   }
   GiftImageTextUpdate(card, type, value);
   if (claimButton) {

@@ -58,7 +58,7 @@ class DailyRewardControl : public Component {
   std::vector<Handle<Image>> giftImage;
   std::vector<Handle<Text>> giftText;
   std::vector<Handle<SceneObject>> giftsAnim;
-  std::vector<Handle<Image>> adIcon;
+  std::vector<Handle<Image>> adIcon;  // The icons of the cards' ad badges, each on its badge's plate.
   Handle<Animator> shuffleAnim;
   Handle<Button> claimButton;
   std::vector<PictureRef> giftSprite;  // By reward type: brain points, key, cosmetic.
