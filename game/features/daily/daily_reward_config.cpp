@@ -38,6 +38,8 @@ void DailyRewardConfig::CheckContent() const {
   if (rewards.size() < kDayCount) throw Error("the calendar needs {0} days, not {1}", kDayCount, rewards.size());
 }
 
+std::string DailyRewardConfig::GetJson() const { return ToJson(DailyRewardList{rewards}); }
+
 void DailyRewardManager::Inject() {
   DailyRewardManager& manager = Instance();
   manager.config = OrteliaGames::Toolery::OGUtility::LoadConfig<DailyRewardConfig>();

@@ -45,6 +45,9 @@ class DailyRewardConfig : public Asset {
   static void Describe(Type<DailyRewardConfig>& type);
   void CheckContent() const override;
 
+  // The days as the remote setting carries them, for a designer to paste there.
+  std::string GetJson() const;
+
   bool enabled = true;
   // The chance, out of 99, that the card opened for a video holds the day's third reward rather than its second.
   int rewardChange = 10;
@@ -56,8 +59,8 @@ class DailyRewardConfig : public Asset {
 // list that cannot be read leaves the packaged one.
 class DailyRewardManager : public OrteliaGames::Toolery::AsyncSingleton<DailyRewardManager> {
  public:
-  // The load hook. The configuration is registered for remote values after the start, so the start reads the
-  // packaged list and a remote one arrives for the next launch's start.
+  // The load hook: reads Config/DailyRewardConfig and starts. The configuration is registered for remote values after
+  // the start, so the start reads the packaged list and a remote one arrives for the next launch's start.
   static void Inject();
 
   // True once started with the calendar switched on and seven days to play.

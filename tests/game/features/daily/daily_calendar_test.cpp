@@ -5,6 +5,7 @@
 #include "engine/core/preferences.h"
 #include "game/features/daily/daily_bonus.h"
 #include "game/features/daily/daily_reward_config.h"
+#include "game/features/daily/daily_reward_control.h"
 #include "game/features/daily/daily_reward_rules.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/init.h"
@@ -71,7 +72,7 @@ TEST_F(DailyCalendarTest, NothingIsDealtElevenHoursAfterAClaimTheCardsComeAtADay
   EXPECT_EQ(Owned("it-brainpoint"), points + 50);
   EXPECT_EQ(Progress().dailyRewardProcess, 1);
   EXPECT_EQ(Progress().dailyRewardTime, claimed);
-  Play("tap DailyReward/Panel/Card/Close\nwait 1");
+  Play("back\nwait 1\nexpect hidden DailyReward/Panel");
 
   // At 24 hours the calendar deals by itself as the game starts.
   Play("clock +13h\n" + std::string(kBackOnTheMap) + "\nexpect visible DailyReward/Panel/Card/Cards\nwait 2\n" +
@@ -105,10 +106,21 @@ TEST_F(DailyCalendarTest, StartingAgainAfterABrokenStreakPlaysDayOneAndTheSevent
 
   Store(
       {.dailyRewardProcess = 6, .dailyRewardTime = CalendarRules::Write(The<Clock>().Now() - TimeSpan::FromHours(30))});
-  Play(std::string(kBackOnTheMap) + "\nwait 2\ntap Card1\nwait 4");
+  // The seventh day gives a cosmetic, which the cosmetics page marks as new on its layer's tab.
+  Play(std::string(kBackOnTheMap) + "\nwait 2");
+  std::string given;
+  const Subscription heard = DailyRewardControl::OnRewardGiven().Subscribe([&](const std::string& id) { given = id; });
+  Play("tap Card1\nwait 4");
   EXPECT_EQ(Progress().dailyRewardProcess, DailyRewardConfig::kDayCount);
-  Play("tap DailyReward/Panel/Card/Close\nwait 1\nexpect visible DailyIcon\n" + std::string(kBackOnTheMap) +
-       "\nexpect hidden DailyIcon");
+  ASSERT_THAT(given, testing::StartsWith("it-cosmetic-"));
+  EXPECT_TRUE(Duskel::HasItem(given));
+  const std::string layer = given.find("-hair-") != std::string::npos   ? "Hair"
+                            : given.find("-eyes-") != std::string::npos ? "Eyes"
+                                                                        : "Mouth";
+  Play("tap DailyReward/Panel/Card/Close\nwait 1\ntap CosmeticsTab\nwait 1.5\nexpect visible Layers/" + layer +
+       "/Tab/New\ntap MapTab\nwait 1");
+  DailyRewardControl::OnRewardGiven().Unsubscribe(heard);
+  Play("expect visible DailyIcon\n" + std::string(kBackOnTheMap) + "\nexpect hidden DailyIcon");
   EXPECT_EQ(game->Faults(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/json.h"
 #include "engine/scene/resources.h"
 #include "game/features/daily/daily_reward_config.h"
 #include "tests/support/runtime_test.h"
@@ -104,6 +105,16 @@ TEST_F(DailyRewardManagerTest, ARemoteListOfSevenDaysReplacesThePackagedOne) {
   EXPECT_EQ(fourth.rewardType_1, DailyRewardItemType::Key);
   EXPECT_EQ(fourth.valueReward_1.value, 4);
   EXPECT_EQ(fourth.rewardType_3, DailyRewardItemType::Cosmetic);
+}
+
+TEST_F(DailyRewardManagerTest, TheDesignersTextOfTheDaysReadsBackAsTheSameDays) {
+  const Handle<DailyRewardConfig> packaged = The<Resources>().LoadConfig<DailyRewardConfig>();
+  const std::string json = packaged->GetJson();
+  EXPECT_THAT(json, testing::StartsWith(R"({"rewards":[{"dayNumb":1,"rewardType_1":0,)"));
+  std::vector<DailyReward> days = packaged->rewards;
+  days.front().valueReward_1.value = 5;  // What the text carries, not what is packaged.
+  Start(ToJson(DailyRewardList{days}));
+  EXPECT_EQ(Manager().config->rewards, days);
 }
 
 TEST_F(DailyRewardManagerTest, AListThatDoesNotReadOrIsShortLeavesThePackagedDays) {
