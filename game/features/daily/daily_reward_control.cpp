@@ -246,9 +246,10 @@ bool DailyRewardControl::CanWatch() {
          (GameManager::IsInternetConnection() && GameManager::IsRewardedLoaded(std::string(kPlacement)));
 }
 
-void DailyRewardControl::RequestVideo(std::function<void()> succeeded) {
-  SendWithSnapShot(AppConstants::FIRIAPRewardDailyRewardsClick);
+void DailyRewardControl::RequestVideo(std::function<void()> succeeded, bool clickBeforeCheck) {
+  if (clickBeforeCheck) SendWithSnapShot(AppConstants::FIRIAPRewardDailyRewardsClick);
   if (!CanWatch()) return;
+  if (!clickBeforeCheck) SendWithSnapShot(AppConstants::FIRIAPRewardDailyRewardsClick);
   // One answer for each request, however the ad reports.
   const auto answered = std::make_shared<bool>(false);
   const Handle<DailyRewardControl> self = this;
@@ -270,9 +271,11 @@ void DailyRewardControl::GiveReward(int card, DailyRewardItemType type, int valu
     StartTask(ContinueProcess(card, type, value, false), "claim");
   } else {
     const Handle<DailyRewardControl> self = this;
-    RequestVideo([self, card, type, value] {
-      if (self) self->StartTask(self->ContinueProcess(card, type, value, true), "claim");
-    });
+    RequestVideo(
+        [self, card, type, value] {
+          if (self) self->StartTask(self->ContinueProcess(card, type, value, true), "claim");
+        },
+        false);
   }
   RefreshAdIcons();
 }

@@ -94,7 +94,8 @@ class DailyRewardControl : public Component {
   void GiftImageTextUpdate(int card, DailyRewardItemType type, int value);
   // The ticket, connection and loaded checks of every paid card; true when the video (or a ticket) may be asked for.
   static bool CanWatch();
-  void RequestVideo(std::function<void()> succeeded);
+  // Asks for the video with its reports; the first pick reports its click only once the checks have passed.
+  void RequestVideo(std::function<void()> succeeded, bool clickBeforeCheck = true);
   void ShowDoneState();
   void ShowTicks(int count, bool shown);
   void ClearCards();
