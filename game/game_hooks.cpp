@@ -4,6 +4,7 @@
 #include "game/analytics/analytics_manager.h"
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
+#include "game/bonus/gamble/gamble_manager.h"
 #include "game/features/cosmetics/cosmetic_item.h"
 #include "game/features/cosmetics/cosmetic_option_button.h"
 #include "game/features/cosmetics/cosmetic_option_list.h"
@@ -13,6 +14,9 @@
 #include "game/features/daily/daily_bonus.h"
 #include "game/features/daily/daily_reward_config.h"
 #include "game/features/daily/daily_reward_control.h"
+#include "game/features/giftbox/gift_box_animations.h"
+#include "game/features/giftbox/gift_box_manager.h"
+#include "game/features/giftbox/gift_box_view_controller.h"
 #include "game/features/map/bg_number_control.h"
 #include "game/features/map/camera_scroll_control.h"
 #include "game/features/map/map_pointer_control.h"
@@ -225,6 +229,12 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CosmeticOptionButton>();
   // The cosmetics page: the lists of the three layers, their tabs' marks, and the videos watched for items.
   types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
+  // The frame of the games of chance that some levels end on.
+  types.Add<GambleManager, GambleScreenView>();
+  // The gift boxes: their reward table, their screen, its boxes, shuffle, shines, sky and sounds.
+  types.Add<GiftBoxConfig, GiftBoxRewardCollection, GiftBoxReward, GiftBoxValueReward, GiftBoxItemReward>();
+  types.Add<GiftBoxViewController, BoxView, GiftBoxRotateAnimationController, BackShineRotationControl>();
+  types.Add<BGAnimationControl, GiftBoxSoundReferences, GiftBoxAnimationEventController>();
   // The seven-day calendar with its map icon, and the older daily bonus with its timer.
   types.Add<DailyRewardValueReward, DailyReward, DailyRewardList, DailyRewardConfig>();
   types.Add<DailyRewardControl, DailyRewardAnimationFunction, DailyRewards, DailyBonusControls>();
@@ -237,6 +247,8 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &GamePlayRWManager::Inject);
   // The videos watched for cosmetic items.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &CosmeticRWManager::Inject);
+  // The gift boxes' reward table.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &GiftBoxManager::Inject);
   // The seven-day calendar.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &DailyRewardManager::Inject);
 }

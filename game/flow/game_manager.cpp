@@ -9,6 +9,7 @@
 #include "engine/text/localization.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/features/giftbox/gift_box_manager.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/single_stroke_drawer.h"
@@ -98,6 +99,8 @@ void GameManager::Describe(Type<GameManager>& type) {
       .Field("successAssetRef", &GameManager::successAssetRef)
       .Field("lookHintFirstAssetRef", &GameManager::lookHintFirstAssetRef)
       .Field("levelUpPanelAssetRefs", &GameManager::levelUpPanelAssetRefs)
+      // The gift boxes.
+      .Field("giftBoxPanelAssetRefs", &GameManager::giftBoxPanelAssetRefs)
       .Handler("ShowHint", &GameManager::ShowHint)
       .Handler("SkipToNextLevel", &GameManager::SkipToNextLevel)
       .Handler("SetHintAndSkipValues", &GameManager::SetHintAndSkipValues)
@@ -596,6 +599,8 @@ Task GameManager::C_ShowLevelUp() {
   UserProfile& user = User();
   WinPanelStateControl states;
   states.UpdateState(user.LevelIndex - 1);
+  // The gift boxes: a gift-box level ends on their screen instead of the panel.
+  if (states.State() == WinPanelState::GIFTBOX && ShowGiftBoxScreen()) co_return;
   if (levelUpPanelAssetRefs.empty()) co_return;
   // Which look the cosmetic gifts choose comes with them; until then the first.
   const TemplateRef& panel = levelUpPanelAssetRefs.front();
@@ -626,6 +631,30 @@ Task GameManager::C_ShowLevelUp() {
   }
   AudioManager::Instance()->PlaySFX(std::string(AppConstants::SfxLevelUp));
   UpdateUserProfile();
+}
+
+// The gift boxes.
+bool GameManager::ShowGiftBoxScreen() {
+  if (giftBoxPanelAssetRefs.empty()) return false;
+  const Handle<GiftBoxConfig>& config = GiftBoxManager::Instance().Config;
+  const int type = config ? config->GiftBoxPanelType : 0;
+  // A look that was never made falls back to the first.
+  const TemplateRef& screen = type >= 0 && type < std::ssize(giftBoxPanelAssetRefs) ? giftBoxPanelAssetRefs[type]
+                                                                                    : giftBoxPanelAssetRefs.front();
+  AudioManager::Instance()->StopSFX(false);
+  SetState(GameState::LevelUp);
+  const Handle<GameManager> self = this;
+  The<AssetCatalog>().Instantiate(screen.name).Then([self, name = screen.name](const auto& loaded) {
+    if (loaded.Succeeded() && loaded.Get()) {
+      loaded.Get()->SetAsLastSibling();
+      return;
+    }
+    // The player must not be left on a solved level with nowhere to go.
+    LogError("{0} not found", name);
+    if (self) self->DefaultLevelEndRoutine();
+  });
+  UpdateUserProfile();
+  return true;
 }
 
 void GameManager::NextLevel() {

@@ -207,6 +207,8 @@ class GameManager : public SceneSingleton<GameManager> {
   TemplateRef lookHintFirstAssetRef;
   // The level-complete panels, one for each look that the cosmetic gifts may choose.
   std::vector<TemplateRef> levelUpPanelAssetRefs;
+  // The gift-box screens that end every few levels instead, one for each look the gift-box configuration may choose.
+  std::vector<TemplateRef> giftBoxPanelAssetRefs;
   int hintPrice = AppConstants::GameDataShowHintAmount;
   int skipPrice = AppConstants::GameDataSkipLevelAmount;
 
@@ -229,6 +231,8 @@ class GameManager : public SceneSingleton<GameManager> {
   Task C_SuccessActions();
   Task C_OpenLevelPopup();
   Task C_ShowLevelUp();
+  // The gift-box screen, for a gift-box level. False when there is none to show.
+  bool ShowGiftBoxScreen();
   void OnLevelUpAction();
   void ContinueAfterInterstitial() { OnLevelUpAction(); }
   void ContinueAfterClose(bool) { OnLevelUpAction(); }

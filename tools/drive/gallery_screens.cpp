@@ -43,6 +43,26 @@ void ToHome(DrivenGame& game) {
   Steps(game, "tap Gameplay/Safe/Top/Home\nwait 1.5", "to the home screen");
 }
 
+// The gift boxes: level 10 won, its boxes shuffled, and as many opened with tickets as asked.
+std::function<void(DrivenGame&)> GiftBox(int opened) {
+  return [opened](DrivenGame& game) {
+    ToGameplay(game);
+    GameManager& manager = *GameManager::Instance();
+    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 10;
+    manager.SetActiveLevel(10);
+    manager.GetLevel();
+    const auto playing = [&] { return manager.State() == GameState::Playing && manager.ActiveLevel.LN == 10; };
+    if (!game.driver.WaitUntil(playing, kWinPatience)) throw Error("level 10 does not start");
+    Steps(game, "wait 1\n" + LevelSteps(manager.ActiveLevel.LQ, "solution"), "level 10");
+    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("level 10 is not won");
+    PlayOutTheWin(game, "level 10");
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", opened);
+    Steps(game, "until Prompt\nwait 0.5", "to the gift boxes");
+    if (opened >= 1) Steps(game, "tap Box1\nwait 3.5", "the first box");
+    if (opened >= 2) Steps(game, "tap Box2\nuntil Next\nwait 1", "the second box");
+  };
+}
+
 // A page of the home screen, by a tap on its tab.
 std::function<void(DrivenGame&)> HomePage(std::string page) {
   return [page](DrivenGame& game) {
@@ -218,6 +238,10 @@ const std::array kScreens = {
                   }},
     GalleryScreen{"ticket-popup", TicketPopup(0)},
     GalleryScreen{"ticket-popup-counter", TicketPopup(1)},
+    // The gift boxes.
+    GalleryScreen{"gift-box", GiftBox(0)},
+    GalleryScreen{"gift-box-second-chance", GiftBox(1)},
+    GalleryScreen{"gift-box-both-opened", GiftBox(2)},
     // The seven-day calendar and the daily bonus.
     GalleryScreen{"daily-calendar", Calendar(false, "")},
     GalleryScreen{"daily-calendar-claimed", Calendar(false, "tap Card2\nwait 4")},

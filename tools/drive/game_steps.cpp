@@ -2,8 +2,10 @@
 
 #include "engine/core/error.h"
 #include "engine/scene/documents.h"
+#include "game/features/giftbox/gift_box_view_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/map/map_level_controls.h"
+#include "game/screens/panel/win_panel_controls.h"
 #include "game/startup/init.h"
 
 namespace quorbit::commands {
@@ -57,7 +59,14 @@ void PlayOutTheWin(DrivenGame& game, const std::string& name) {
 bool HasMap() { return The<World>().Find<MapLevelControls>(Search::IncludeInactive) != nullptr; }
 
 void PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
-  game.driver.RunScript("until Next\ntap Next\nwait 2", name);
+  // A gift-box level ends on the gift boxes, which a player who wants to play on leaves by No thanks.
+  const auto boxes = [] { return The<World>().Find<GiftBoxViewController>() != nullptr; };
+  game.driver.WaitUntil([&] { return boxes() || The<World>().Find<WinPanelControls>() != nullptr; }, kWinPatience);
+  if (boxes()) {
+    game.driver.RunScript("until NoThanks\ntap NoThanks\nwait 2", name);
+  } else {
+    game.driver.RunScript("until Next\ntap Next\nwait 2", name);
+  }
   // The rating prompt may come first on the way; a player who wants to play on puts it off.
   for (const char* prompt : {"starred-prompt", "simple-prompt"}) {
     const SceneObject* popup = The<World>().FindByName(prompt);
