@@ -58,6 +58,10 @@
 #include "game/screens/home/home_state.h"
 #include "game/screens/home/menu_bottom_bar.h"
 #include "game/screens/home/scroll_controller.h"
+// The lucky wheel.
+#include "game/features/wheel/lucky_wheel_notify.h"
+#include "game/features/wheel/lucky_wheel_view.h"
+#include "game/features/wheel/timer_view.h"
 #include "game/screens/language/language_controls.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/screens/map/level_popup_controller.h"
@@ -222,6 +226,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CosmeticOptionButton>();
   // The cosmetics page: the lists of the three layers, their tabs' marks, and the videos watched for items.
   types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
+  // The lucky wheel: its sections and configuration, its screen and claim popup, the free-spin countdown and the badge.
+  types.Add<ValueReward, ItemReward, LuckyWheelReward, LuckyWheelRewardCollection, LuckyWheelConfig>();
+  types.Add<SectionView, RewardView, LuckyWheelView, LuckyWheelSfx, TimerView, LuckyWheelNotify>();
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -231,6 +238,8 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &GamePlayRWManager::Inject);
   // The videos watched for cosmetic items.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &CosmeticRWManager::Inject);
+  // The lucky wheel's sections, read before the first wheel starts.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &LuckyWheelManager::Inject);
 }
 
 }  // namespace quorbit

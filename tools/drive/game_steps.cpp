@@ -63,6 +63,11 @@ void PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
     const SceneObject* popup = The<World>().FindByName(prompt);
     if (popup && popup->IsActiveInHierarchy()) game.driver.RunScript(Format("tap {0}/Later\nwait 1", prompt), name);
   }
+  // The lucky wheel may come between levels; a player who wants to play on says no thanks to it.
+  const SceneObject* wheel = The<World>().FindByName("pass-popup");
+  if (wheel && wheel->IsActiveInHierarchy()) {
+    game.driver.RunScript("until pass-popup/NoThanks\ntap pass-popup/NoThanks\nwait 1", name);
+  }
   game.driver.RunScript("until LevelPopupController/Play\ntap LevelPopupController/Play", name);
 }
 
