@@ -8,6 +8,7 @@
 #include "game/features/cosmetics/cosmetic_option_button.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
+#include "game/features/wheel/lucky_wheel_view.h"
 #include "game/flow/game_manager.h"
 #include "sdk/analytics/firebase_analytics_service.h"
 #include "sdk/analytics/kestrune.h"
@@ -59,6 +60,12 @@ void CosmeticOptionList::Describe(Type<CosmeticOptionList>& type) {
       .Handler("UpdateScrollBar", &CosmeticOptionList::UpdateScrollBar)
       .Handler("UpdateScrollRect", &CosmeticOptionList::UpdateScrollRect);
 }
+
+void CosmeticOptionList::OnCreate() {
+  LuckyWheelView::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+}
+
+void CosmeticOptionList::OnDestroy() { LuckyWheelView::OnRewardGiven().UnsubscribeAll(this); }
 
 void CosmeticOptionList::Populate() {
   if (!listRoot || !cosmeticItemList) return;

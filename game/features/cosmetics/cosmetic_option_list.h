@@ -55,6 +55,11 @@ class CosmeticOptionList : public Component {
 
   std::vector<Handle<CosmeticOptionButton>> cosmeticButtonList;
 
+ protected:
+  // The features that give cosmetics away tell the lists.
+  void OnCreate() override;
+  void OnDestroy() override;
+
  private:
   struct Events {
     Event<> rewardNotified;

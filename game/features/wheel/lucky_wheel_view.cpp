@@ -308,6 +308,8 @@ void LuckyWheelView::CheckLevel() {
   Show(okButton, false);
   StartTimer();
   if (_timerView) _timerView->PauseTimer();
+  // Between levels a player without spins has only the video to spin with.
+  if (IsPassPopup) Show(spinButton, false);
 }
 
 void LuckyWheelView::StartTimer() {
@@ -359,8 +361,9 @@ Task LuckyWheelView::CheckTicketEverySecond() {
 
 void LuckyWheelView::OnItemAdded(const std::string& itemid, int quantity) {
   if (itemid == DuskelItemIds::Ticket) return CheckTicket();
-  if (itemid != DuskelItemIds::Spin) return;
-  hasRoll = quantity > 0;
+  // Nothing was added when the quantity is none, and the countdown must not be thrown away for it.
+  if (itemid != DuskelItemIds::Spin || quantity <= 0) return;
+  hasRoll = true;
   if (OpenedLevel() < kLevelOfTheWheel) return;
   SetSpinButtonReady();
   ResetTimer();

@@ -36,7 +36,12 @@ void TimerView::Describe(Type<TimerView>& type) {
       .Handler("OnTimerFinished", &TimerView::OnTimerFinished);
 }
 
-void TimerView::OnCreate() {
+void TimerView::OnCreate() { Load(); }
+
+// The wheel may drive a countdown whose object has not been shown yet, and so not created: every operation reads the
+// stored moment first.
+void TimerView::Load() {
+  if (std::exchange(loaded, true)) return;
   if (const LuckyWheelConfig* config = LuckyWheelManager::Instance().config.Get()) {
     _freeSpinInterval = config->freeSpinInterval;
   }
@@ -59,6 +64,7 @@ void TimerView::OnCreate() {
 void TimerView::OnDestroy() { StopTimer(); }
 
 void TimerView::StartTimer() {
+  Load();
   if (OpenedLevel() < kLevelOfTheWheel) return;
   _timerHandle.Stop();
   _alarmHandle.Stop();
@@ -89,12 +95,14 @@ void TimerView::ShowRemaining() {
 }
 
 void TimerView::PauseTimer() {
+  Load();
   if (!_hasCountdown) return;
   if (Now() < _nextFreeSpinDate) ArmAlarm();
   _timerHandle.Pause();
 }
 
 void TimerView::ResumeTimer() {
+  Load();
   if (!_hasCountdown) return;
   if (Now() < _nextFreeSpinDate) {
     _remainingTime = _nextFreeSpinDate - Now();
@@ -105,6 +113,7 @@ void TimerView::ResumeTimer() {
 }
 
 void TimerView::StopTimer() {
+  Load();
   if (!_hasCountdown) return;
   if (Now() < _nextFreeSpinDate) ArmAlarm();
   _timerHandle.Stop();
@@ -121,6 +130,7 @@ Task TimerView::Alarm(Handle<TimerView> view, TimeSpan remaining) {
 }
 
 void TimerView::ResetTimer() {
+  Load();
   StopTimer();
   _remainingTime = {};
   ShowRemaining();
@@ -128,6 +138,7 @@ void TimerView::ResetTimer() {
 }
 
 void TimerView::SetDefaultTimer() {
+  Load();
   _nextFreeSpinDate = Now().AddSeconds(_freeSpinInterval);
   StoreNextFreeSpinDate("Timer Couldn't parse 2 {0}");
 }

@@ -44,7 +44,10 @@ class TimerView : public Component {
 
   bool IsCounting() const { return _timerHandle.IsRunning(); }
   bool IsAlarmArmed() const { return _alarmHandle.IsRunning(); }
-  DateTime NextFreeSpinDate() const { return _nextFreeSpinDate; }
+  DateTime NextFreeSpinDate() {
+    Load();
+    return _nextFreeSpinDate;
+  }
 
   Event<> TimerFinished;
   Handle<Text> hourText, minText, secText;
@@ -63,6 +66,7 @@ class TimerView : public Component {
   static Task Alarm(Handle<TimerView> view, TimeSpan remaining);
   // One alarm at most: a second would grant a second spin for the same moment.
   void ArmAlarm();
+  void Load();
   void ShowRemaining();
   void StoreNextFreeSpinDate(std::string_view failure);
 
@@ -71,6 +75,7 @@ class TimerView : public Component {
   TaskHandle _timerHandle, _alarmHandle;
   float _freeSpinInterval = 7200;
   bool _hasCountdown = false;
+  bool loaded = false;
 };
 
 }  // namespace quorbit
