@@ -96,10 +96,13 @@ class LuckyWheelScreenTest : public testing::Test {
 };
 
 TEST_F(LuckyWheelScreenTest, TheWheelStopsOnTheSectionItPaysAndAVideoGivesASecondSpinThatDoesToo) {
-  Play("tap WheelButton\nwait 0.5\nexpect text LuckyWheel/SpinButton SPIN");
+  Play("expect visible WheelButton/Dot\ntap WheelButton\nwait 0.5\nexpect text LuckyWheel/SpinButton SPIN");
   EXPECT_EQ(Owned("it-spin"), 1) << "the first wheel holds one spin";
   SpinAndClaim("LuckyWheel", "LuckyWheel/SpinButton");
   EXPECT_EQ(Owned("it-spin"), 0);
+  // The badge of a new spin went with the spin, and only a spin brings it back.
+  Duskel::AddItem("it-key", 1);
+  Play("expect hidden WheelButton/Dot");
   Play(
       "expect visible LuckyWheel/VideoSpin\nexpect text LuckyWheel/Timer/Hours 01\nexpect text "
       "LuckyWheel/Timer/Minutes 59");
@@ -109,6 +112,9 @@ TEST_F(LuckyWheelScreenTest, TheWheelStopsOnTheSectionItPaysAndAVideoGivesASecon
   Play("tap LuckyWheel/VideoSpin\nwait 0.5\nexpect hidden LuckyWheel/VideoSpin");
   EXPECT_EQ(Owned("it-ticket"), 0);
   SpinAndClaim("LuckyWheel", "LuckyWheel/SpinButton");
+  // The back key puts the wheel away while the map is behind it.
+  Play("back\nwait 0.5\nexpect hidden LuckyWheel/Screen\nexpect WheelButton");
+  EXPECT_FALSE(GameManager::Instance()->IsPopupActive());
   EXPECT_EQ(game.Faults(), 0);
 }
 
@@ -123,7 +129,7 @@ wait 1.5
 expect text LuckyWheel/Timer/Hours 01
 expect text LuckyWheel/Timer/Minutes 59)");
   EXPECT_EQ(Owned("it-spin"), 0);
-  Play("clock +2h\nwait 2\ntap LuckyWheel/SpinButton\nwait 0.5");
+  Play("clock +2h\nwait 2\nexpect visible WheelButton/Dot\ntap LuckyWheel/SpinButton\nwait 0.5");
   EXPECT_EQ(Owned("it-spin"), 0) << "the spin that the countdown gave was spent";
   EXPECT_TRUE(Wheel("LuckyWheel").CurrentReward());
 }
