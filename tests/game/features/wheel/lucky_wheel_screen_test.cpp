@@ -8,6 +8,7 @@
 #include "game/features/wheel/timer_view.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/pass_popups_control.h"
+#include "game/startup/audio/audio_manager.h"
 #include "sdk/engagement/notifications/fennick.h"
 #include "sdk/framework/managers/global_events_manager.h"
 #include "sdk/framework/utilities/date_time_utility.h"
@@ -96,7 +97,13 @@ class LuckyWheelScreenTest : public testing::Test {
 };
 
 TEST_F(LuckyWheelScreenTest, TheWheelStopsOnTheSectionItPaysAndAVideoGivesASecondSpinThatDoesToo) {
+  const Handle<AudioManager> audio = AudioManager::Instance();
+  ASSERT_EQ(audio->currentBgIndex, 1);
   Play("expect visible WheelButton/Dot\ntap WheelButton\nwait 0.5\nexpect text LuckyWheel/SpinButton SPIN");
+  // The wheel has a tune of its own, in a loop, while it is open.
+  EXPECT_EQ(audio->currentBgIndex, 0);
+  EXPECT_TRUE(audio->sfxPlayer->IsPlaying());
+  EXPECT_TRUE(audio->sfxPlayer->loop);
   EXPECT_EQ(Owned("it-spin"), 1) << "the first wheel holds one spin";
   SpinAndClaim("LuckyWheel", "LuckyWheel/SpinButton");
   EXPECT_EQ(Owned("it-spin"), 0);
@@ -115,6 +122,7 @@ TEST_F(LuckyWheelScreenTest, TheWheelStopsOnTheSectionItPaysAndAVideoGivesASecon
   // The back key puts the wheel away while the map is behind it.
   Play("back\nwait 0.5\nexpect hidden LuckyWheel/Screen\nexpect WheelButton");
   EXPECT_FALSE(GameManager::Instance()->IsPopupActive());
+  EXPECT_EQ(audio->currentBgIndex, 1) << "and the home's music comes back";
   EXPECT_EQ(game.Faults(), 0);
 }
 
