@@ -211,6 +211,20 @@ const std::array kScreens = {
                     game.driver.Wait(0.5);
                   }},
     // The lucky wheel: locked, ready, a prize, the wait for the next free spin, and between levels.
+    GalleryScreen{"level-complete-wheel",
+                  [](DrivenGame& game) {
+                    ToGameplay(game);
+                    // Every third level's panel multiplies its claim by a wheel.
+                    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 3;
+                    GameManager::Instance()->SetActiveLevel(3);
+                    GameManager::Instance()->GetLevel();
+                    GameManager::Instance()->SetState(GameState::Playing);
+                    game.driver.Wait(1.5);
+                    Steps(game, LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"), "the third level");
+                    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("the third level is not won");
+                    PlayOutTheWin(game, "the third level");
+                    Steps(game, "until Next\nwait 1", "to the panel with its wheel");
+                  }},
     GalleryScreen{"lucky-wheel-locked",
                   [](DrivenGame& game) {
                     ToHome(game);
