@@ -285,7 +285,15 @@ void LuckyWheelView::SetButtons(bool interactable) {
   }
 }
 
+// The countdown shows only while it counts; the message above it says what the wheel waits for.
+void LuckyWheelView::ShowCountdown(bool shown) {
+  if (!_timerView) return;
+  _timerView->Owner().SetActive(shown);
+  if (messageText) messageText->Owner().SetActive(shown || !isReady);
+}
+
 void LuckyWheelView::LuckyWheelNotReady() {
+  ShowCountdown(false);
   if (spinText) spinText->SetText(Translated("ComingSoon", "Coming Soon"));
   SetButtons(false);
   if (messageText) messageText->SetText(Translated("UnlockLevel5", "Unlock Level 5"));
@@ -303,7 +311,7 @@ void LuckyWheelView::CheckLevel() {
   if (std::exchange(isReady, true)) return;
   hasRoll = Duskel::HasItem(DuskelItemIds::Spin);
   LuckyWheelReady();
-  if (hasRoll) return;
+  if (hasRoll) return ShowCountdown(false);
   Show(rwButton, true);
   Show(okButton, false);
   StartTimer();
@@ -313,6 +321,7 @@ void LuckyWheelView::CheckLevel() {
 }
 
 void LuckyWheelView::StartTimer() {
+  ShowCountdown(true);
   Show(okButton, false);
   Show(spinButton, true);
   if (spinButton) spinButton->SetInteractable(false);
@@ -326,6 +335,7 @@ void LuckyWheelView::ResetTimer() {
 }
 
 void LuckyWheelView::SetSpinButtonReady() {
+  ShowCountdown(false);
   Show(okButton, false);
   Show(rwButton, false);
   Show(spinButton, true);
@@ -341,6 +351,7 @@ void LuckyWheelView::UpdateRewardedSpinButtonActiveSelf() {
 
 void LuckyWheelView::OnBlockSpin() {
   isTimerActive = true;
+  ShowCountdown(true);
   // Nothing is there to claim while the wheel waits: the claim button stays away, the spin button shows the wait.
   Show(okButton, false);
   Show(spinButton, true);

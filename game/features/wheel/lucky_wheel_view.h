@@ -150,6 +150,7 @@ class LuckyWheelView : public Component {
 
   void DisplaySections(bool secondChance);
   void SetButtons(bool interactable);
+  void ShowCountdown(bool shown);
   void Show(const Handle<Button>& button, bool shown);
   // Grants the current reward at once and says what the popup is to show.
   Shown Grant();
