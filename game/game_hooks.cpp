@@ -68,6 +68,10 @@
 #include "game/screens/home/home_state.h"
 #include "game/screens/home/menu_bottom_bar.h"
 #include "game/screens/home/scroll_controller.h"
+// The lucky wheel.
+#include "game/features/wheel/lucky_wheel_notify.h"
+#include "game/features/wheel/lucky_wheel_view.h"
+#include "game/features/wheel/timer_view.h"
 #include "game/screens/language/language_controls.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/screens/map/level_popup_controller.h"
@@ -243,6 +247,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The seven-day calendar with its map icon, and the older daily bonus with its timer.
   types.Add<DailyRewardValueReward, DailyReward, DailyRewardList, DailyRewardConfig>();
   types.Add<DailyRewardControl, DailyRewardAnimationFunction, DailyRewards, DailyBonusControls>();
+  // The lucky wheel: its sections and configuration, its screen and claim popup, the free-spin countdown and the badge.
+  types.Add<ValueReward, ItemReward, LuckyWheelReward, LuckyWheelRewardCollection, LuckyWheelConfig>();
+  types.Add<SectionView, RewardView, LuckyWheelView, LuckyWheelSfx, TimerView, LuckyWheelNotify>();
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -256,6 +263,8 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &GiftBoxManager::Inject);
   // The seven-day calendar.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &DailyRewardManager::Inject);
+  // The lucky wheel's sections, read before the first wheel starts.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &LuckyWheelManager::Inject);
 }
 
 }  // namespace quorbit

@@ -11,6 +11,8 @@
 #include "game/analytics/game_events.h"
 #include "game/features/giftbox/gift_box_manager.h"
 #include "game/features/quests/quest_manager.h"
+#include "game/features/wheel/lucky_wheel_manager.h"
+#include "game/features/wheel/lucky_wheel_view.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/single_stroke_drawer.h"
@@ -50,6 +52,9 @@ constexpr double kLevelShowDelay = 0.5;
 constexpr double kTimerStep = 0.1;
 constexpr double kBannerPeriod = 0.1;
 constexpr double kLevelPopupDelay = 1.15;
+// The lucky wheel between levels, and the pause after it has gone.
+constexpr std::string_view kLuckyWheelPassPopup = "wheel/pass-popup";
+constexpr double kAfterPassPopup = 0.1;
 // Stored under PlayerIsAnyIAPBuyed once the window past the last level was shown.
 constexpr int kFinalWindowShown = 2;
 // A new player who has not passed level 5 sees no interstitial, where that is switched on.
@@ -669,7 +674,20 @@ void GameManager::NextLevel() {
   }
   // The features between levels, each of which ends the routing when it shows.
   if (TryShowQuestIntro()) return;
-  if (!config || !config->NonStopPlayModeEnabled) return DefaultLevelEndRoutine();
+  // The lucky wheel between levels, when its turn has come.
+  const bool nonStop = config && config->NonStopPlayModeEnabled;
+  if (const LuckyWheelConfig* wheel = LuckyWheelManager::Instance().config.Get();
+      wheel &&
+      LuckyWheelPassPopupDue(user.LevelIndex, *wheel,
+                             The<Preferences>().GetInt(AppConstants::PlayerPrefsLWPopupsRewardNumb, 0), nonStop)) {
+    MapLevelControls& map = *MapLevelControls::Instance();
+    map.GetLevel();
+    SetState(GameState::Map);
+    map.SetMapLevel(user.LevelIndex);
+    StartTask(C_OpenLevelLWPassPopups());
+    return;
+  }
+  if (!nonStop) return DefaultLevelEndRoutine();
   if (user.LevelIndex == AppConstants::GameDataLastLevel && user.OpenedLevel == AppConstants::GameDataLastLevel + 1) {
     return DefaultLevelEndRoutine();
   }
@@ -699,6 +717,27 @@ Task GameManager::C_OpenLevelPopup() {
     co_return;
   }
   co_await Seconds(kLevelPopupDelay);
+  ScrollController::Instance()->ScrollToPage(FixedScrollRect::kHomePage);
+  MapLevelControls::Instance()->OpenLevelPopup(User().LevelIndex);
+}
+
+Task GameManager::C_OpenLevelLWPassPopups() {
+  const Future<Handle<SceneObject>> loaded =
+      The<AssetCatalog>().Instantiate(std::string(kLuckyWheelPassPopup), passPopupsReferance.Get());
+  co_await loaded.Done();
+  if (loaded.Succeeded() && loaded.Get()) {
+    if (LuckyWheelView* view = loaded.Get()->FindInChildren<LuckyWheelView>()) view->IsPassPopup = true;
+    UIManager::Instance()->History.PushUI(std::string(UINames::LuckyWheelUI));
+    SendToFirebase(AppConstants::FIRIAPRewardLuckyWheelPopupShow, GetProfileSnapShot());
+    SetIsPopupActive(true);
+  } else {
+    LogError("{0} not found", kLuckyWheelPassPopup);
+  }
+  const Handle<GameManager> self = this;
+  const auto released = [self] { return !self || !self->IsPopupActive(); };
+  co_await Until(released);
+  co_await Seconds(kAfterPassPopup);
+  SetIsPopupActive(false);
   ScrollController::Instance()->ScrollToPage(FixedScrollRect::kHomePage);
   MapLevelControls::Instance()->OpenLevelPopup(User().LevelIndex);
 }

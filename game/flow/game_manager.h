@@ -230,6 +230,8 @@ class GameManager : public SceneSingleton<GameManager> {
   Task C_GameStart();
   Task C_SuccessActions();
   Task C_OpenLevelPopup();
+  // The lucky wheel between levels: it waits until the wheel's popup has released the gate, then the level popup.
+  Task C_OpenLevelLWPassPopups();
   Task C_ShowLevelUp();
   // The gift-box screen, for a gift-box level. False when there is none to show.
   bool ShowGiftBoxScreen();

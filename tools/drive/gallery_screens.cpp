@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "engine/core/format.h"
 #include "engine/core/clock.h"
+#include "engine/core/format.h"
 #include "engine/core/preferences.h"
 #include "engine/core/text_utilities.h"
 #include "engine/motion/skeleton.h"
@@ -12,9 +12,10 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
-#include "game/features/quests/quest_manager.h"
 #include "game/features/daily/daily_bonus.h"
 #include "game/features/daily/daily_reward_rules.h"
+#include "game/features/quests/quest_manager.h"
+#include "game/features/wheel/lucky_wheel_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/ticket_popup.h"
 #include "game/startup/init.h"
@@ -211,6 +212,39 @@ void ToDailyBonus(DrivenGame& game) {
   game.driver.Wait(3);
 }
 
+// The lucky wheel, for a player past the level that unlocks it, opened by the map's button.
+void ToLuckyWheel(DrivenGame& game) {
+  ToHome(game);
+  GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 12;
+  Steps(game, "tap WheelButton\nwait 1", "to the lucky wheel");
+}
+
+// Spun and claimed; `after` seconds into the claim.
+std::function<void(DrivenGame&)> LuckyWheelClaimed(double after) {
+  return [after](DrivenGame& game) {
+    ToLuckyWheel(game);
+    Steps(game, "tap LuckyWheel/SpinButton\nwait 2.5\ntap LuckyWheel/ClaimPrize", "to the claim");
+    game.driver.Wait(after);
+  };
+}
+
+// The wheel between levels, as the level-complete panel's Next brings it after level 6, with a ticket for each
+// video spin. With a section given, only that one has weight.
+std::function<void(DrivenGame&)> LuckyWheelPassPopup(std::string steps, int onlySection = -1) {
+  return [steps, onlySection](DrivenGame& game) {
+    ToHome(game);
+    if (onlySection >= 0) {
+      auto& sections = LuckyWheelManager::Instance().config->rewards.rewards;
+      for (std::size_t i = 0; i < sections.size(); ++i) sections[i].weight = static_cast<int>(i) == onlySection;
+    }
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-spin", 0);
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", 2);
+    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 7;
+    GameManager::Instance()->NextLevel();
+    Steps(game, "until pass-popup/VideoSpin\n" + steps, "to the wheel between levels");
+  };
+}
+
 const std::array kScreens = {
     GalleryScreen{"boot-consent", [](DrivenGame& game) { Steps(game, "until Ok\nwait 1", "to the consent"); }},
     GalleryScreen{"notification-permission",
@@ -259,6 +293,39 @@ const std::array kScreens = {
                     DressTovan();
                     game.driver.Wait(0.5);
                   }},
+    // The lucky wheel: locked, ready, a prize, the wait for the next free spin, and between levels.
+    GalleryScreen{"level-complete-wheel",
+                  [](DrivenGame& game) {
+                    ToGameplay(game);
+                    // Every third level's panel multiplies its claim by a wheel.
+                    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 3;
+                    GameManager::Instance()->SetActiveLevel(3);
+                    GameManager::Instance()->GetLevel();
+                    GameManager::Instance()->SetState(GameState::Playing);
+                    game.driver.Wait(1.5);
+                    Steps(game, LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"), "the third level");
+                    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("the third level is not won");
+                    PlayOutTheWin(game, "the third level");
+                    Steps(game, "until Next\nwait 1", "to the panel with its wheel");
+                  }},
+    GalleryScreen{"lucky-wheel-locked",
+                  [](DrivenGame& game) {
+                    ToHome(game);
+                    Steps(game, "tap WheelButton\nwait 1", "to the locked wheel");
+                  }},
+    GalleryScreen{"lucky-wheel", ToLuckyWheel},
+    GalleryScreen{"lucky-wheel-spinning",
+                  [](DrivenGame& game) {
+                    ToLuckyWheel(game);
+                    Steps(game, "tap LuckyWheel/SpinButton\nwait 1", "to the turning wheel");
+                  }},
+    GalleryScreen{"lucky-wheel-prize", LuckyWheelClaimed(1)},
+    GalleryScreen{"lucky-wheel-countdown", LuckyWheelClaimed(5)},
+    GalleryScreen{"lucky-wheel-between-levels", LuckyWheelPassPopup("wait 2.5")},
+    GalleryScreen{"lucky-wheel-gift",
+                  LuckyWheelPassPopup("tap pass-popup/VideoSpin\nwait 2.5\ntap pass-popup/ClaimPrize\nwait 3.5", 3)},
+    GalleryScreen{"lucky-wheel-second-chance",
+                  LuckyWheelPassPopup("tap pass-popup/VideoSpin\nwait 2.5\ntap pass-popup/ClaimPrize\nwait 5", 2)},
     GalleryScreen{"ticket-popup", TicketPopup(0)},
     GalleryScreen{"ticket-popup-counter", TicketPopup(1)},
     // The gift boxes.

@@ -76,6 +76,11 @@ void PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
   if (const SceneObject* quests = The<World>().FindByName("QuestController"); quests && quests->IsActiveInHierarchy()) {
     game.driver.RunScript("tap QuestController/Card/Close\nwait 1", name);
   }
+  // The lucky wheel may come between levels; a player who wants to play on says no thanks to it.
+  const SceneObject* wheel = The<World>().FindByName("pass-popup");
+  if (wheel && wheel->IsActiveInHierarchy()) {
+    game.driver.RunScript("until pass-popup/NoThanks\ntap pass-popup/NoThanks\nwait 1", name);
+  }
   game.driver.RunScript("until LevelPopupController/Play\ntap LevelPopupController/Play", name);
 }
 

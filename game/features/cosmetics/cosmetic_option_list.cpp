@@ -9,6 +9,7 @@
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/features/daily/daily_reward_control.h"
+#include "game/features/wheel/lucky_wheel_view.h"
 #include "game/flow/game_manager.h"
 #include "sdk/analytics/firebase_analytics_service.h"
 #include "sdk/analytics/kestrune.h"
@@ -59,6 +60,16 @@ void CosmeticOptionList::Describe(Type<CosmeticOptionList>& type) {
       .Field("mirrorAnim", &CosmeticOptionList::mirrorAnim)
       .Handler("UpdateScrollBar", &CosmeticOptionList::UpdateScrollBar)
       .Handler("UpdateScrollRect", &CosmeticOptionList::UpdateScrollRect);
+}
+
+void CosmeticOptionList::OnCreate() {
+  LuckyWheelView::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+  DailyRewardControl::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+}
+
+void CosmeticOptionList::OnDestroy() {
+  LuckyWheelView::OnRewardGiven().UnsubscribeAll(this);
+  DailyRewardControl::OnRewardGiven().UnsubscribeAll(this);
 }
 
 void CosmeticOptionList::Populate() {
@@ -210,11 +221,6 @@ void CosmeticOptionList::Preview(CosmeticOptionButton& button, const CosmeticIte
   if (!panel) return;
   panel->PlayTovanOpenAnimation(1, 1, true);
   panel->ChangeLayerImage(&button, item.Layer(), true, true);
-}
-
-void CosmeticOptionList::OnCreate() {
-  // The seven-day calendar.
-  DailyRewardControl::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
 }
 
 void CosmeticOptionList::OnRewardGiven(const std::string& itemId) {

@@ -56,8 +56,9 @@ class CosmeticOptionList : public Component {
   std::vector<Handle<CosmeticOptionButton>> cosmeticButtonList;
 
  protected:
-  // Listens to the features that give cosmetics away.
+  // The features that give cosmetics away tell the lists.
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   struct Events {
