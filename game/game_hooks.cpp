@@ -4,9 +4,13 @@
 #include "game/analytics/analytics_manager.h"
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
+#include "game/features/cosmetics/compliment_schedules.h"
+#include "game/features/cosmetics/cosmetic_gift_popup.h"
+#include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
 #include "game/features/cosmetics/cosmetic_item.h"
 #include "game/features/cosmetics/cosmetic_option_button.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
+#include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/features/cosmetics/tovan_cosmetic_control.h"
 #include "game/features/map/bg_number_control.h"
 #include "game/features/map/camera_scroll_control.h"
@@ -218,6 +222,11 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CosmeticItem, Hair, Eyes, Mouth, CosmeticItemList, CosmeticPanelControls>();
   types.Add<TovanCosmeticLayers, TovanCosmeticControl, TovanCosmeticControlUI, TovanCosmeticPreview>();
   types.Add<CosmeticOptionButton>();
+  // The cosmetic popups between levels, their schedule, and the compliment schedules of the level-complete panel.
+  types.Add<CosmeticGiftPopupView, CosmeticGiftPopupController, RandomCosmeticItem, RandomCosmeticPopUpView,
+            RandomCosmeticPopUpController, CosmeticGiftPopUpManager>();
+  types.Add<ComplimentCosmeticModel, ComplimentCosmeticCollection, ComplimentCosmeticConfig, KeyRewardedModel,
+            KeyRewardedCollection, KeyRewardedConfig>();
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -225,6 +234,9 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &SurveyManager::Inject);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &MaxTestManager::Inject);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &GamePlayRWManager::Inject);
+  // The compliment schedules of the level-complete panel.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &ComplimentCosmeticManager::Inject);
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &KeyRewardedManager::Inject);
 }
 
 }  // namespace quorbit

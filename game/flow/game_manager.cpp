@@ -9,6 +9,7 @@
 #include "engine/text/localization.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/single_stroke_drawer.h"
@@ -48,6 +49,8 @@ constexpr double kLevelShowDelay = 0.5;
 constexpr double kTimerStep = 0.1;
 constexpr double kBannerPeriod = 0.1;
 constexpr double kLevelPopupDelay = 1.15;
+// Between a feature popup letting the gate go and what the end of the level does next.
+constexpr double kAfterPopupGate = 0.1;
 // Stored under PlayerIsAnyIAPBuyed once the window past the last level was shown.
 constexpr int kFinalWindowShown = 2;
 // A new player who has not passed level 5 sees no interstitial, where that is switched on.
@@ -636,6 +639,16 @@ void GameManager::NextLevel() {
     MapLevelControls::Instance()->GetLevel();
     OrteliaGames::WexleyModule::Wexley::RequestJudgement([] {});
   }
+  if (const Handle<CosmeticGiftPopUpManager> cosmetics = CosmeticGiftPopUpManager::Instance();
+      cosmetics && (cosmetics->cosmeticGiftPopUpEnabled || cosmetics->randomCosmeticPopUpEnabled) &&
+      cosmetics->CheckLevel()) {
+    MapLevelControls& map = *MapLevelControls::Instance();
+    map.GetLevel();
+    SetState(GameState::Map);
+    map.SetMapLevel(user.LevelIndex);
+    StartTask(C_OpenCosmeticPopup());
+    return;
+  }
   if (!config || !config->NonStopPlayModeEnabled) return DefaultLevelEndRoutine();
   if (user.LevelIndex == AppConstants::GameDataLastLevel && user.OpenedLevel == AppConstants::GameDataLastLevel + 1) {
     return DefaultLevelEndRoutine();
@@ -668,6 +681,18 @@ Task GameManager::C_OpenLevelPopup() {
   co_await Seconds(kLevelPopupDelay);
   ScrollController::Instance()->ScrollToPage(FixedScrollRect::kHomePage);
   MapLevelControls::Instance()->OpenLevelPopup(User().LevelIndex);
+}
+
+Task GameManager::C_OpenCosmeticPopup() {
+  SetIsPopupActive(true);
+  CosmeticGiftPopUpManager& cosmetics = *CosmeticGiftPopUpManager::Instance();
+  cosmetics.ShowPopUp();
+  co_await Until([this] { return !IsPopupActive(); });
+  co_await Seconds(kAfterPopupGate);
+  if (cosmetics.isPopUpOpened) {
+    SetIsPopupActive(false);
+    PopupManager::Instance()->ClearPopups();
+  }
 }
 
 void GameManager::OpenAllSpecialLevels() {

@@ -222,6 +222,8 @@ class GameManager : public SceneSingleton<GameManager> {
   Task C_GameStart();
   Task C_SuccessActions();
   Task C_OpenLevelPopup();
+  // Opens the cosmetic popup that is due under the popup gate, and waits for it.
+  Task C_OpenCosmeticPopup();
   Task C_ShowLevelUp();
   void OnLevelUpAction();
   void ContinueAfterInterstitial() { OnLevelUpAction(); }

@@ -8,7 +8,10 @@
 #include "engine/render/panel.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/features/cosmetics/cosmetic_gift_popup.h"
+#include "game/features/cosmetics/cosmetic_grant.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
+#include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/ticket_popup.h"
 #include "sdk/framework/popups/basalto.h"
@@ -59,6 +62,40 @@ std::function<void(DrivenGame&)> TicketPopup(int variant) {
     const auto popup = Basalto::Instance()->Mount<TicketPopUpController>();
     if (!popup) throw Error("the ticket popup cannot be mounted");
     popup->Model().variant.Set(variant);
+    popup->Open();
+    game.driver.Wait(1);
+  };
+}
+
+// The cosmetic gift over the home screen, before its video or, with `watched`, after it.
+std::function<void(DrivenGame&)> CosmeticGiftPopup(bool watched) {
+  return [watched](DrivenGame& game) {
+    ToHome(game);
+    const auto popup = Basalto::Instance()->Mount<CosmeticGiftPopupController>();
+    if (!popup) throw Error("the cosmetic gift popup cannot be mounted");
+    popup->Open();
+    game.driver.Wait(1);
+    if (watched) {
+      Steps(game, "tap Watch\nuntil CloseAd\nuntil Done\ntap CloseAd\nuntil GetContainer/Get\nwait 1",
+            "through the video");
+    }
+  };
+}
+
+// The cosmetic roulette over the home screen, on the layers as a new player has them, paid as given.
+std::function<void(DrivenGame&)> RandomCosmeticPopup(int paymentType) {
+  return [paymentType](DrivenGame& game) {
+    ToHome(game);
+    const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Existing();
+    if (!panel) throw Error("the cosmetics catalogue is not loaded");
+    const auto popup = Basalto::Instance()->Mount<RandomCosmeticPopUpController>();
+    if (!popup) throw Error("the cosmetic roulette cannot be mounted");
+    RandomCosmeticPopUpModel& model = popup->Model();
+    model.paymentType.Set(paymentType);
+    model.hairItemList = CosmeticGifts::Unowned({panel->hairList.Get()});
+    model.mouthItemList = CosmeticGifts::Unowned({panel->mouthList.Get()});
+    model.eyeItemList = CosmeticGifts::Unowned({panel->eyesList.Get()});
+    GameManager::Instance()->SetIsPopupActive(true);
     popup->Open();
     game.driver.Wait(1);
   };
@@ -156,6 +193,10 @@ const std::array kScreens = {
                     DressTovan();
                     game.driver.Wait(0.5);
                   }},
+    GalleryScreen{"cosmetic-gift-popup", CosmeticGiftPopup(false)},
+    GalleryScreen{"cosmetic-gift-popup-watched", CosmeticGiftPopup(true)},
+    GalleryScreen{"random-cosmetic-popup", RandomCosmeticPopup(0)},
+    GalleryScreen{"random-cosmetic-popup-video", RandomCosmeticPopup(1)},
     GalleryScreen{"ticket-popup", TicketPopup(0)},
     GalleryScreen{"ticket-popup-counter", TicketPopup(1)},
 };
