@@ -9,7 +9,9 @@
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
 #include "game/features/cosmetics/cosmetic_item.h"
 #include "game/features/cosmetics/cosmetic_option_button.h"
+#include "game/features/cosmetics/cosmetic_option_list.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
+#include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/features/cosmetics/tovan_cosmetic_control.h"
 #include "game/features/map/bg_number_control.h"
@@ -227,6 +229,8 @@ void RegisterGameTypes(TypeRegistry& types) {
             RandomCosmeticPopUpController, CosmeticGiftPopUpManager>();
   types.Add<ComplimentCosmeticModel, ComplimentCosmeticCollection, ComplimentCosmeticConfig, KeyRewardedModel,
             KeyRewardedCollection, KeyRewardedConfig>();
+  // The cosmetics page: the lists of the three layers, their tabs' marks, and the videos watched for items.
+  types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -237,6 +241,8 @@ void AddGameLoadHooks(Application& application) {
   // The compliment schedules of the level-complete panel.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &ComplimentCosmeticManager::Inject);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &KeyRewardedManager::Inject);
+  // The videos watched for cosmetic items.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &CosmeticRWManager::Inject);
 }
 
 }  // namespace quorbit

@@ -13,6 +13,7 @@ namespace quorbit {
 class Camera : public Component {
  public:
   static void Describe(Type<Camera>& type);
+  Camera() : Component(DrawRole::Camera) {}
 
   // The view, from its bottom left: in the target's pixels, or in screen points when there is no target.
   Vec2 ViewSize() const;

@@ -9,6 +9,7 @@ namespace quorbit {
 class Canvas : public Component {
  public:
   static void Describe(Type<Canvas>& type) { type.Field("sortOrder", &Canvas::sortOrder, Primary{}); }
+  Canvas() : Component(DrawRole::Canvas) {}
 
   int sortOrder = 0;
 
@@ -24,6 +25,7 @@ class Canvas : public Component {
 class CanvasGroup : public Component {
  public:
   static void Describe(Type<CanvasGroup>& type);
+  CanvasGroup() : Component(DrawRole::Group) {}
 
   float alpha = 1;
   bool interactable = true;   // When false, controls still block touches but do not react.

@@ -11,24 +11,35 @@ namespace {
 struct Roles {
   explicit Roles(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-      Component* live = component->IsLive() ? component.get() : nullptr;
-      if (auto* found = dynamic_cast<Graphic*>(live)) {
-        if (!graphic) graphic = found;
-        if (!sprite) sprite = dynamic_cast<Sprite*>(found);
-      } else if (auto* found = dynamic_cast<Camera*>(component.get())) {
-        camera = found;
-      } else if (auto* found = dynamic_cast<Canvas*>(component.get())) {
-        canvas = found;
-      } else if (live) {
-        Take(live, group) || Take(live, rectMask) || Take(live, mask) || Take(live, sortingGroup);
+      Component* each = component.get();
+      switch (each->Role()) {
+        case DrawRole::None: break;
+        case DrawRole::Camera: camera = static_cast<Camera*>(each); break;
+        case DrawRole::Canvas: canvas = static_cast<Canvas*>(each); break;
+        default:
+          if (each->IsLive()) TakeLive(each);
+          break;
       }
     }
   }
 
+  void TakeLive(Component* component) {
+    switch (component->Role()) {
+      case DrawRole::Graphic:
+        if (!graphic) graphic = static_cast<Graphic*>(component);
+        if (!sprite) sprite = dynamic_cast<Sprite*>(component);
+        break;
+      case DrawRole::Group: Take(component, group); break;
+      case DrawRole::RectMask: Take(component, rectMask); break;
+      case DrawRole::Mask: Take(component, mask); break;
+      case DrawRole::SortingGroup: Take(component, sortingGroup); break;
+      default: break;
+    }
+  }
+
   template <class T>
-  static bool Take(Component* component, T*& role) {
-    if (!role) role = dynamic_cast<T*>(component);
-    return role == component;
+  static void Take(Component* component, T*& role) {
+    if (!role) role = static_cast<T*>(component);
   }
 
   // These two count even when disabled: what is below them is then not shown.
@@ -93,8 +104,8 @@ void DrawOrder::Visit(const SceneObject& object, PlacedGraphic state, bool onCan
   std::vector<PlacedGraphic>& graphics = onCanvas ? canvasGraphics : worldGraphics;
   const std::size_t first = graphics.size();
   for (const auto& component : object.Components()) {
-    Graphic* graphic = roles.graphic && component->IsLive() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
-    if (!graphic) continue;
+    if (!roles.graphic || component->Role() != DrawRole::Graphic || !component->IsLive()) continue;
+    auto* graphic = static_cast<Graphic*>(component.get());
     PlacedGraphic& placed = graphics.emplace_back(state);
     placed.graphic = graphic;
     placed.shown = !roles.mask || roles.mask->showGraphic || graphic != roles.graphic;

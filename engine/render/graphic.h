@@ -14,6 +14,7 @@ class Graphic : public Component {
   static void Describe(Type<Graphic>& type) {
     type.Field("tint", &Graphic::tint).Field("touchable", &Graphic::touchable);
   }
+  Graphic() : Component(DrawRole::Graphic) {}
 
   virtual void Draw(Painter& painter) = 0;
 

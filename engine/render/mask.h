@@ -8,6 +8,7 @@ namespace quorbit {
 class RectMask : public Component {
  public:
   static void Describe(Type<RectMask>& type) { type.Field("inset", &RectMask::inset, Primary{}); }
+  RectMask() : Component(DrawRole::RectMask) {}
 
   Insets inset;
 };
@@ -17,6 +18,7 @@ class RectMask : public Component {
 class Mask : public Component {
  public:
   static void Describe(Type<Mask>& type) { type.Field("showGraphic", &Mask::showGraphic, Primary{}); }
+  Mask() : Component(DrawRole::Mask) {}
 
   bool showGraphic = true;
 };

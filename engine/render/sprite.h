@@ -28,6 +28,7 @@ class SortingGroup : public Component, public Sorted {
     type.Field("sortingLayer", &SortingGroup::sortingLayer)
         .Field("sortingOrder", &SortingGroup::sortingOrder, Primary{});
   }
+  SortingGroup() : Component(DrawRole::SortingGroup) {}
 };
 
 }  // namespace quorbit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/content_ref.h"
 #include "engine/core/signal.h"
 
@@ -11,6 +13,10 @@ class SceneObject;
 // `{art: sun}` stands for `{Image: {art: sun}}`.
 struct Shorthand {};
 
+// What drawing makes of a component. The draw order reads it rather than asking every component of every object,
+// every frame, for its class.
+enum class DrawRole : std::uint8_t { None, Graphic, Camera, Canvas, Group, RectMask, Mask, SortingGroup };
+
 // A piece of behaviour on a scene object. Its fields are filled before any hook runs; a hook that throws is reported
 // and the frame goes on. Constructors and destructors leave the scene alone.
 class Component : public Object {
@@ -19,6 +25,7 @@ class Component : public Object {
   static void Describe(Type<Component>& type);
 
   SceneObject& Owner() const { return *owner; }
+  DrawRole Role() const { return role; }
 
   bool IsEnabled() const { return enabled; }
   void SetEnabled(bool value);
@@ -34,6 +41,9 @@ class Component : public Object {
   TaskHandle StartTaskWhileActive(Task task);
 
  protected:
+  Component() = default;
+  explicit Component(DrawRole role) : role(role) {}
+
   // Once, as soon as the object is active, even if the component is disabled. Components that appear together are
   // all created before any of them is enabled.
   virtual void OnCreate() {}
@@ -62,6 +72,7 @@ class Component : public Object {
   void RunHook(void (Component::*hook)());
 
   SceneObject* owner = nullptr;
+  const DrawRole role = DrawRole::None;
   bool enabled = true;
   bool created = false;
   bool live = false;

@@ -15,6 +15,7 @@
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/ticket_popup.h"
 #include "sdk/framework/popups/basalto.h"
+#include "sdk/services/inventory/duskel.h"
 #include "tools/drive/game_steps.h"
 
 namespace quorbit::commands {
@@ -146,6 +147,24 @@ void DressTovan() {
   }
 }
 
+// The cosmetics page after a player bought the devil horns with brain points and the monocle with keys, put both
+// on, and watched one video towards the mohawk. The tile of what he wears on his head has the focus.
+void ToCosmeticsDressed(DrivenGame& game) {
+  ToHome(game);
+  OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-brainpoint", 149);
+  OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-key", 3);
+  OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", 1);
+  Steps(game,
+        "tap CosmeticsTab\nwait 1.5\ntap Layers/Eyes/Tab\n"
+        "tap it-cosmetic-eyes-glass-monocle\ntap it-cosmetic-eyes-glass-monocle/Action\nwait 0.5\n"
+        "tap it-cosmetic-eyes-glass-monocle/Action\nwait 0.5\n"
+        "tap Layers/Hair/Tab\ntap it-cosmetic-hair-hat-devil\ntap it-cosmetic-hair-hat-devil/Action\nwait 0.5\n"
+        "tap it-cosmetic-hair-hat-devil/Action\nwait 0.5\n"
+        "tap it-cosmetic-hair-hat-mohawk\ntap it-cosmetic-hair-hat-mohawk/Action\nwait 0.5\n"
+        "tap it-cosmetic-hair-hat-devil\nwait 1.5",
+        "to the dressed cosmetics page");
+}
+
 const std::array kScreens = {
     GalleryScreen{"boot-consent", [](DrivenGame& game) { Steps(game, "until Ok\nwait 1", "to the consent"); }},
     GalleryScreen{"notification-permission",
@@ -166,6 +185,7 @@ const std::array kScreens = {
                   }},
     GalleryScreen{"home-special-levels", HomePage("SpecialLevels")},
     GalleryScreen{"home-cosmetics", HomePage("Cosmetics")},
+    GalleryScreen{"home-cosmetics-dressed", ToCosmeticsDressed},
     GalleryScreen{"home-map", HomePage("Map")},
     GalleryScreen{"home-shop", HomePage("Shop")},
     GalleryScreen{"home-settings", HomePage("Settings")},

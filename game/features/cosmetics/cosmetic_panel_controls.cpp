@@ -13,6 +13,7 @@ void CosmeticPanelControls::Describe(Type<CosmeticPanelControls>& type) {
   type.Field("hairList", &CosmeticPanelControls::hairList)
       .Field("eyesList", &CosmeticPanelControls::eyesList)
       .Field("mouthList", &CosmeticPanelControls::mouthList);
+  DescribePage(type);
 }
 
 CosmeticPanelControls::ChangeCosmeticItemActions& CosmeticPanelControls::OnItemChange(CosmeticLayer layer) {
@@ -61,6 +62,7 @@ void CosmeticPanelControls::LoadData() {
   // A damaged record must not shorten the style that every layer indexes.
   CurrentTovanStyleIndexes.resize(kCosmeticLayerCount, -1);
   PreviewIndexes = CurrentTovanStyleIndexes;
+  PopulateLists();
 }
 
 const CosmeticItemList* CosmeticPanelControls::ListOf(CosmeticLayer layer) const {
@@ -83,6 +85,7 @@ Handle<CosmeticOptionButton>& CosmeticPanelControls::EquippedButton(CosmeticLaye
 
 void CosmeticPanelControls::OnCreate() {
   Events().awake = this;
+  WakePage();
   StartTask(LoadCatalogue());
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/core/event.h"
 #include "engine/core/task.h"
+#include "engine/motion/skeleton.h"
+#include "engine/render/graphic.h"
 #include "game/features/cosmetics/cosmetic_item.h"
 #include "sdk/framework/modules/singleton.h"
 
@@ -76,8 +78,37 @@ class CosmeticPanelControls : public OrteliaGames::Toolery::SingletonBehaviour<C
   Handle<CosmeticOptionButton> EquippedHairButton, EquippedEyesButton, EquippedMouthButton;
   Handle<CosmeticOptionButton> FocusedCosmeticButton;
 
+  // The page: three tabs over the lists of the three layers, and Tovan trying on what the player taps.
+  // The sound cues, by their place in soundTransitions.
+  static constexpr int kFirstPageSound = 0;
+  static constexpr int kFirstPreviewSound = 1;
+  static constexpr int kFirstEquipSound = 4;
+  static constexpr int kPurchaseSound = 7;
+  static constexpr int kUnequipSound = 8;
+  static constexpr int kCosmeticsPage = 1;
+
+  static void DescribePage(Type<CosmeticPanelControls>& type);
+  void OpenHairPanel();
+  void OpenEyesPanel();
+  void OpenMouthPanel();
+  // Brings the layer's list over the other two and lights its tab.
+  void OpenPanel(SceneObject* panel);
+  // Heard from the pager; a preview calls it too, with soundNumb set.
+  void PlayTovanOpenAnimation(int fromPage, int toPage, int soundNumb);
+  Handle<SceneObject> GetHairPanel() const { return hairPanel; }
+  void PlaySoundTransition(int cue);
+
+  Handle<Skeleton> tovanOpenAnimator;
+  std::vector<std::string> soundTransitions;
+  Handle<SceneObject> hairPanel, eyesPanel, mouthPanel;
+  std::vector<Handle<Graphic>> panelTabImages;
+  int currentPageIndex = 0;
+  bool vuzedSFXControl = true;
+
  protected:
   void OnCreate() override;
+  void OnEnable() override { vuzedSFXControl = true; }
+  void OnDestroy() override;
 
  private:
   struct Record {
@@ -90,6 +121,8 @@ class CosmeticPanelControls : public OrteliaGames::Toolery::SingletonBehaviour<C
   static Record& Events() { return The<Record>(); }
   const CosmeticItem* ItemIn(const std::vector<int>& style, CosmeticLayer layer) const;
   Task LoadCatalogue();
+  void WakePage();
+  void PopulateLists();
 
   static constexpr double kLoadDelay = 0.5;
   static constexpr double kFirstLevelLoadDelay = 1;

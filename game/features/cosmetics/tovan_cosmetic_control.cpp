@@ -8,13 +8,6 @@ namespace {
 
 constexpr CosmeticLayer kLayers[] = {CosmeticLayer::Hair, CosmeticLayer::Eyes, CosmeticLayer::Mouth};
 
-// After an item goes on, the worn layers whose items might cover its layer, in the order they are checked.
-constexpr CosmeticLayer kCoverChecks[kCosmeticLayerCount][2] = {
-    {CosmeticLayer::Eyes, CosmeticLayer::Mouth},  // Hair.
-    {CosmeticLayer::Hair, CosmeticLayer::Mouth},  // Eyes.
-    {CosmeticLayer::Eyes, CosmeticLayer::Hair},   // Mouth.
-};
-
 }  // namespace
 
 void TovanCosmeticLayers::Describe(Type<TovanCosmeticLayers>& type) {
@@ -47,7 +40,25 @@ void TovanCosmeticLayers::SetLayerImage(CosmeticLayer layer) {
     if (covered != layer) TakeOff(*panel, covered);
   }
   AfterPutOn(*item);
-  for (const CosmeticLayer worn : kCoverChecks[static_cast<int>(layer)]) CheckItem(worn, layer);
+  // Then whether what is worn on the other layers covers the new item's.
+  switch (layer) {
+    case CosmeticLayer::Hair:
+      CheckEyesItem(layer);
+      CheckMouthItem(layer);
+      break;
+    case CosmeticLayer::Eyes:
+      CheckHairItem(layer);
+      CheckMouthItem(layer);
+      break;
+    case CosmeticLayer::Mouth:
+      CheckEyesItem(layer);
+      CheckHairItem(layer);
+      break;
+  }
+}
+
+void TovanCosmeticLayers::RemoveEquippedButton(CosmeticOptionButton* button) {
+  if (button) button->ShowUnequipped();
 }
 
 void TovanCosmeticLayers::CheckItem(CosmeticLayer wornLayer, CosmeticLayer layer) {
@@ -85,8 +96,7 @@ void TovanCosmeticLayers::TakeOff(CosmeticPanelControls& panel, CosmeticLayer la
   const bool preview = FollowsPreview();
   panel.ChangeLayerImage(nullptr, layer, false, preview);
   if (preview) return;
-  Handle<CosmeticOptionButton>& button = panel.EquippedButton(layer);
-  if (button) button->ShowUnequipped();
+  RemoveEquippedButton(panel.EquippedButton(layer).Get());
 }
 
 Task TovanCosmeticLayers::DelayedStart() {
@@ -95,7 +105,10 @@ Task TovanCosmeticLayers::DelayedStart() {
     co_await Seconds(kStartRetry);
     const bool playing =
         GameManager::IsCreated() && GameManager::Instance() && GameManager::Instance()->State() == GameState::Playing;
-    if (!playing || CosmeticPanelControls::startCosmetic()) break;
+    // Nor does he dress from a catalogue whose style is not read yet, as on the map straight after a launch.
+    const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Existing();
+    const bool loaded = panel && panel->CurrentTovanStyleIndexes.size() == kCosmeticLayerCount;
+    if ((!playing || CosmeticPanelControls::startCosmetic()) && loaded) break;
   }
   for (Handle<Image>* slot : {&hairImage, &eyesImage, &mouthImage}) {
     if (*slot) (*slot)->tint = Color{};

@@ -18,6 +18,11 @@ class TovanCosmeticLayers : public Component {
   void SetLayerImage(CosmeticLayer layer);
   // Takes `layer` off when the last item applied on `wornLayer` covers it.
   void CheckItem(CosmeticLayer wornLayer, CosmeticLayer layer);
+  void CheckHairItem(CosmeticLayer layer) { CheckItem(CosmeticLayer::Hair, layer); }
+  void CheckEyesItem(CosmeticLayer layer) { CheckItem(CosmeticLayer::Eyes, layer); }
+  void CheckMouthItem(CosmeticLayer layer) { CheckItem(CosmeticLayer::Mouth, layer); }
+  // Shows a button of the equipped style as no longer worn, when there is one.
+  static void RemoveEquippedButton(CosmeticOptionButton* button);
 
   Handle<Image> hairImage, eyesImage, mouthImage;
   // What anything on his head hides: his antenna would poke through it.

@@ -18,6 +18,15 @@ TEST(CampaignCommand, ANewPlayerPlaysThroughTheFirstTenLevels) {
   EXPECT_THAT(played.output, Not(HasSubstr(R"("level":11)")));
 }
 
+// Every level is won by its solution alone, as a player meets it, not only after its wrong moves as `solve` plays it.
+TEST(CampaignCommand, EveryLevelIsWonByItsSolutionFromAFreshStart) {
+  const TemporaryFolder data;
+  const CommandResult played =
+      RunProgram(Format("quorbit-drive campaign --data-dir '{0}' --shots '{0}'", data.Path().string()));
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_THAT(played.output, Not(HasSubstr(R"("ok":false)")));
+}
+
 // One who comes back finds the map at their level, and plays on from there.
 TEST(CampaignCommand, AReturningPlayerGoesOnFromTheMap) {
   const TemporaryFolder data;
