@@ -9,6 +9,7 @@
 #include "engine/text/localization.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
@@ -599,8 +600,12 @@ Task GameManager::C_ShowLevelUp() {
   WinPanelStateControl states;
   states.UpdateState(user.LevelIndex - 1);
   if (levelUpPanelAssetRefs.empty()) co_return;
-  // Which look the cosmetic gifts choose comes with them; until then the first.
-  const TemplateRef& panel = levelUpPanelAssetRefs.front();
+  // The look is a remote setting of the level-complete cosmetic gift; one that names no panel gets the first.
+  const ComplimentCosmeticConfig* look = ComplimentCosmeticManager::Instance().config.Get();
+  const int variant = look ? look->ComplimentCosmeticPanelType : 0;
+  const TemplateRef& panel = variant >= 0 && variant < std::ssize(levelUpPanelAssetRefs)
+                                 ? levelUpPanelAssetRefs[static_cast<std::size_t>(variant)]
+                                 : levelUpPanelAssetRefs.front();
   const Future<Handle<SceneObject>> loaded = The<AssetCatalog>().Instantiate(panel.name);
   co_await loaded.Done();
   if (!loaded.Succeeded() || !loaded.Get()) {

@@ -83,9 +83,10 @@ std::function<void(DrivenGame&)> CosmeticGiftPopup(bool watched) {
   };
 }
 
-// The cosmetic roulette over the home screen, on the layers as a new player has them, paid as given.
-std::function<void(DrivenGame&)> RandomCosmeticPopup(int paymentType) {
-  return [paymentType](DrivenGame& game) {
+// The cosmetic roulette over the home screen, on the layers as a new player has them, paid as given by a player
+// with 150 brain points; with `spinning`, a moment after play.
+std::function<void(DrivenGame&)> RandomCosmeticPopup(int paymentType, bool spinning) {
+  return [paymentType, spinning](DrivenGame& game) {
     ToHome(game);
     const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Existing();
     if (!panel) throw Error("the cosmetics catalogue is not loaded");
@@ -96,9 +97,11 @@ std::function<void(DrivenGame&)> RandomCosmeticPopup(int paymentType) {
     model.hairItemList = CosmeticGifts::Unowned({panel->hairList.Get()});
     model.mouthItemList = CosmeticGifts::Unowned({panel->mouthList.Get()});
     model.eyeItemList = CosmeticGifts::Unowned({panel->eyesList.Get()});
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-brainpoint", 150);
     GameManager::Instance()->SetIsPopupActive(true);
     popup->Open();
     game.driver.Wait(1);
+    if (spinning) Steps(game, "tap RandomCosmeticPopUpController/Play\nwait 1.6", "the spin");
   };
 }
 
@@ -215,8 +218,9 @@ const std::array kScreens = {
                   }},
     GalleryScreen{"cosmetic-gift-popup", CosmeticGiftPopup(false)},
     GalleryScreen{"cosmetic-gift-popup-watched", CosmeticGiftPopup(true)},
-    GalleryScreen{"random-cosmetic-popup", RandomCosmeticPopup(0)},
-    GalleryScreen{"random-cosmetic-popup-video", RandomCosmeticPopup(1)},
+    GalleryScreen{"random-cosmetic-popup", RandomCosmeticPopup(0, false)},
+    GalleryScreen{"random-cosmetic-popup-video", RandomCosmeticPopup(1, false)},
+    GalleryScreen{"random-cosmetic-popup-spinning", RandomCosmeticPopup(0, true)},
     GalleryScreen{"ticket-popup", TicketPopup(0)},
     GalleryScreen{"ticket-popup-counter", TicketPopup(1)},
 };

@@ -30,6 +30,19 @@ void SetActive(const Handle<SceneObject>& object, bool active) {
 
 }  // namespace
 
+void ShowGivenCosmetic(const std::string& itemId) {
+  ScrollController::Instance()->ScrollToPage(kCosmeticsPage);
+  const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Existing();
+  if (!panel) return;
+  if (itemId.find("eyes") != std::string::npos) {
+    panel->OpenEyesPanel();
+  } else if (itemId.find("hair") != std::string::npos) {
+    panel->OpenHairPanel();
+  } else {
+    panel->OpenMouthPanel();
+  }
+}
+
 void CosmeticGiftPopupView::Describe(Type<CosmeticGiftPopupView>& type) {
   type.Base<CurveScaleView<CosmeticGiftPopupModel>>()
       .Field("closeButton", &CosmeticGiftPopupView::closeButton)
@@ -118,7 +131,6 @@ void CosmeticGiftPopupController::WatchRewarded() {
       });
 }
 
-// The cosmetics page opens on the item's layer through its own page; here the pager is brought to it.
 void CosmeticGiftPopupController::Get() {
   if (closing) return;
   const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Instance();
@@ -127,7 +139,7 @@ void CosmeticGiftPopupController::Get() {
             : CosmeticGifts::GrantRandom({});
   if (grant.IsItem()) {
     OnRewardGiven().Raise(grant.itemId);
-    ScrollController::Instance()->ScrollToPage(kCosmeticsPage);
+    ShowGivenCosmetic(grant.itemId);
   }
   Close();
 }

@@ -14,6 +14,9 @@ namespace quorbit {
 
 struct CosmeticGiftPopupModel {};
 
+// The cosmetics page, opened on the layer of the item given: eyes, hair, or else mouth, as its id says.
+void ShowGivenCosmetic(const std::string& itemId);
+
 // A free cosmetic for Tovan, for one rewarded video: the watch button first, then the get button in its place.
 class CosmeticGiftPopupView : public OrteliaGames::BasaltoCore::CurveScaleView<CosmeticGiftPopupModel> {
  public:

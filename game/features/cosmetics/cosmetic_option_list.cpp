@@ -5,9 +5,11 @@
 #include "engine/motion/transition.h"
 #include "engine/scene/asset_catalog.h"
 #include "game/ads/ad_manager.h"
+#include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_option_button.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
+#include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/flow/game_manager.h"
 #include "sdk/analytics/firebase_analytics_service.h"
 #include "sdk/analytics/kestrune.h"
@@ -220,6 +222,17 @@ void CosmeticOptionList::OnRewardGiven(const std::string& itemId) {
     }
     return;
   }
+}
+
+// The cosmetic popups between levels.
+void CosmeticOptionList::OnEnable() {
+  CosmeticGiftPopupController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+  RandomCosmeticPopUpController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+}
+
+void CosmeticOptionList::OnDisable() {
+  CosmeticGiftPopupController::OnRewardGiven().Unsubscribe(this, &CosmeticOptionList::OnRewardGiven);
+  RandomCosmeticPopUpController::OnRewardGiven().Unsubscribe(this, &CosmeticOptionList::OnRewardGiven);
 }
 
 void CosmeticOptionList::UpdateScrollBar(float position) {

@@ -55,6 +55,11 @@ class CosmeticOptionList : public Component {
 
   std::vector<Handle<CosmeticOptionButton>> cosmeticButtonList;
 
+ protected:
+  // The list hears the features that give cosmetics away while it is enabled.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   struct Events {
     Event<> rewardNotified;

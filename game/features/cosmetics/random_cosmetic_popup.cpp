@@ -7,9 +7,9 @@
 #include "engine/ui/button.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_grant.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
-#include "game/screens/home/scroll_controller.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/audio/audio_manager.h"
 #include "sdk/services/inventory/duskel.h"
@@ -24,7 +24,6 @@ using OrteliaGames::DuskelModule::DuskelItemIds;
 constexpr std::string_view kRewardedClick = "ev_random_cosmetic_rewarded_click";
 constexpr std::string_view kRewardedComplete = "ev_random_cosmetic_rewarded_complete";
 constexpr std::string_view kRewardedFailed = "ev_random_cosmetic_rewarded_failed";
-constexpr int kCosmeticsPage = 1;
 constexpr int kChosenTabSibling = 2;
 constexpr Color kChosenTabTint{1, 1, 1, 1};
 constexpr Color kOtherTabTint{1, 1, 1, 0.5f};
@@ -322,8 +321,7 @@ Task RandomCosmeticPopUpController::Win(int slot) {
     const std::string id = items[slot]->ItemId();
     Duskel::AddItem(id, 1);
     OnRewardGiven().Raise(id);
-    // The cosmetics page opens on the item's layer through its own page; here the pager is brought to it.
-    ScrollController::Instance()->ScrollToPage(kCosmeticsPage);
+    ShowGivenCosmetic(id);
   }
   stage = Stage::Choosing;
   Close();

@@ -6,6 +6,7 @@
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
 #include "game/features/cosmetics/cosmetic_grant.h"
+#include "game/features/cosmetics/cosmetic_option_list.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/flow/game_manager.h"
@@ -254,6 +255,35 @@ TEST_F(CosmeticPopupsTest, AGiftOnceEverythingIsOwnedGivesBrainPointsAndNoItem) 
   EXPECT_THAT(granted, IsEmpty());
   EXPECT_EQ(BrainPoints(), CosmeticGifts::kBrainPointsInsteadOfCosmetic);
   EXPECT_FALSE(Basalto::Instance()->FindFirst<CosmeticGiftPopupController>());
+}
+
+// The page opens on the given item's layer, and that layer's tab shows that something new is there.
+TEST_F(CosmeticPopupsTest, TheGiftOpensTheCosmeticsPageOnTheLayerOfTheItemGiven) {
+  CosmeticGiftPopupController::OnRewardGiven().Subscribe(this,
+                                                         [this](const std::string& id) { granted.push_back(id); });
+  for (const auto* list : {&Panel().hairList, &Panel().eyesList, &Panel().mouthList}) Own(*list);
+  const auto isOpen = [](const Handle<SceneObject>& layer) { return layer->FindChild("Card")->IsActive(); };
+  int level = 10;
+  for (const auto& [list, layer] :
+       {std::pair{Panel().eyesList, Panel().eyesPanel}, std::pair{Panel().hairList, Panel().hairPanel},
+        std::pair{Panel().mouthList, Panel().mouthPanel}}) {
+    const std::string left = list->cosmeticItems.front()->ItemId();
+    SCOPED_TRACE(left);
+    Duskel::RemoveItem(left, 1);
+    Duskel::AddItem("it-ticket", 1);
+    Manager().ReadSchedules(Format("{0},15,1", level), "0,0,0,0", level);
+    EndLevel(level++);
+    Play(Format("until {0}/Watch\nwait 0.5\ntap {0}/Watch\nuntil {0}/Get\ntap {0}/Get\nwait 1", kGift));
+    ASSERT_FALSE(granted.empty());
+    EXPECT_EQ(granted.back(), left);
+    EXPECT_EQ(ScrollController::Instance()->PageIndex(), 1);
+    for (const Handle<SceneObject>& other : {Panel().eyesPanel, Panel().hairPanel, Panel().mouthPanel}) {
+      EXPECT_EQ(isOpen(other), other == layer);
+    }
+    const CosmeticTabNotify* mark = layer->FindInChildren<CosmeticTabNotify>(Search::IncludeInactive);
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->notification->IsActive());
+  }
 }
 
 // Closing grants nothing, lets the gate go, and the next level ends as any other.
