@@ -8,6 +8,7 @@
 #include "engine/render/panel.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_grant.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
@@ -105,6 +106,28 @@ std::function<void(DrivenGame&)> RandomCosmeticPopup(int paymentType, bool spinn
   };
 }
 
+// The level-complete panel of the first level, with the extra gift that the schedules offer after it: a cosmetic,
+// or keys of which the first is claimed with a ticket.
+std::function<void(DrivenGame&)> LevelCompleteWithGift(bool keys) {
+  return [keys](DrivenGame& game) {
+    ToGameplay(game);
+    ComplimentCosmeticConfig& cosmetic = *ComplimentCosmeticManager::Instance().config;
+    KeyRewardedConfig& key = *KeyRewardedManager::Instance().config;
+    const int completed = GameManager::User().LevelIndex;
+    cosmetic.ComplimentCosmeticActive = !keys;
+    cosmetic.complimentCosmeticCollection.ComplimentCosmeticModels = {{.lv = completed, .giftType = 0}};
+    key.keyRewardedCollection.KeyRewardedModels = {{.lv = completed}};
+    Steps(game, LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"), "the first level");
+    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("the first level is not won");
+    PlayOutTheWin(game, "the first level");
+    Steps(game, "until Next\nwait 1", "to the level-complete panel");
+    if (keys) {
+      OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", 1);
+      Steps(game, "tap KeyGift\nwait 1", "the first key");
+    }
+  };
+}
+
 // A sheet over the home screen: Tovan in each item of one layer, put straight into his slot, in the clip given.
 std::function<void(DrivenGame&)> CosmeticSheet(CosmeticLayer layer, std::string clip) {
   return [layer, clip](DrivenGame& game) {
@@ -186,6 +209,8 @@ const std::array kScreens = {
                     PlayOutTheWin(game, "the first level");
                     Steps(game, "until Next\nwait 1", "to the level-complete panel");
                   }},
+    GalleryScreen{"level-complete-cosmetic", LevelCompleteWithGift(false)},
+    GalleryScreen{"level-complete-keys", LevelCompleteWithGift(true)},
     GalleryScreen{"home-special-levels", HomePage("SpecialLevels")},
     GalleryScreen{"home-cosmetics", HomePage("Cosmetics")},
     GalleryScreen{"home-cosmetics-dressed", ToCosmeticsDressed},

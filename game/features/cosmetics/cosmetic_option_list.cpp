@@ -11,6 +11,7 @@
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/panel/win_panel_controls.h"
 #include "sdk/analytics/firebase_analytics_service.h"
 #include "sdk/analytics/kestrune.h"
 #include "sdk/services/inventory/duskel.h"
@@ -224,15 +225,17 @@ void CosmeticOptionList::OnRewardGiven(const std::string& itemId) {
   }
 }
 
-// The cosmetic popups between levels.
+// The cosmetic popups between levels and the level-complete panel.
 void CosmeticOptionList::OnEnable() {
   CosmeticGiftPopupController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
   RandomCosmeticPopUpController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+  WinPanelControls::OnCosmeticGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
 }
 
 void CosmeticOptionList::OnDisable() {
   CosmeticGiftPopupController::OnRewardGiven().Unsubscribe(this, &CosmeticOptionList::OnRewardGiven);
   RandomCosmeticPopUpController::OnRewardGiven().Unsubscribe(this, &CosmeticOptionList::OnRewardGiven);
+  WinPanelControls::OnCosmeticGiven().Unsubscribe(this, &CosmeticOptionList::OnRewardGiven);
 }
 
 void CosmeticOptionList::UpdateScrollBar(float position) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/format.h"
+#include "engine/scene/asset_catalog.h"
 #include "engine/scene/scenes.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
@@ -11,6 +12,7 @@
 #include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/home/scroll_controller.h"
+#include "game/screens/panel/win_panel_controls.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/profile/profile_data_store.h"
 #include "game/startup/profile/profile_manager.h"
@@ -296,6 +298,93 @@ TEST_F(CosmeticPopupsTest, ClosingTheGiftGrantsNothing) {
   EXPECT_FALSE(Basalto::Instance()->FindFirst<CosmeticGiftPopupController>());
   EndLevel(11);
   Play("until LevelPopupController/Play");
+}
+
+// The level-complete panel of level 9, opened as the game manager opens it, with these schedules.
+class LevelCompleteGiftTest : public CosmeticPopupsTest {
+ protected:
+  WinPanelControls& OpenPanel(std::vector<ComplimentCosmeticModel> cosmetics, std::vector<KeyRewardedModel> keys,
+                              bool cosmeticsOn = true) {
+    ComplimentCosmeticConfig& cosmetic = *ComplimentCosmeticManager::Instance().config;
+    cosmetic.ComplimentCosmeticActive = cosmeticsOn;
+    cosmetic.complimentCosmeticCollection.ComplimentCosmeticModels = std::move(cosmetics);
+    KeyRewardedManager::Instance().config->keyRewardedCollection.KeyRewardedModels = std::move(keys);
+    GameManager::User().LevelIndex = GameManager::User().OpenedLevel = 10;
+    if (WinPanelControls* old = The<World>().Find<WinPanelControls>()) {
+      old->Owner().Destroy();
+      Step();
+    }
+    Handle<SceneObject> panel;
+    The<AssetCatalog>().Instantiate("panels/level-complete").Then([&panel](const auto& loaded) {
+      panel = loaded.Get();
+    });
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(panel); }));
+    WinPanelControls& controls = panel->Get<WinPanelControls>();
+    controls.ArrangeUIAccordingToWinPanelState(7);
+    Step(2);
+    return controls;
+  }
+
+  static bool Shown(const Handle<SceneObject>& object) { return object && object->IsActiveInHierarchy(); }
+  template <class T>
+  static bool Shown(const Handle<T>& component) {
+    return component && component->Owner().IsActiveInHierarchy();
+  }
+};
+
+TEST_F(LevelCompleteGiftTest, TheFirstEntryOfTheLevelChoosesTheGiftAndKeysComeOnlyWithoutACosmetic) {
+  Own(Panel().hairList);
+  using C = ComplimentCosmeticModel;
+  const struct {
+    std::vector<C> cosmetics;
+    bool cosmeticsOn;
+    bool cosmetic, keys;
+  } cases[] = {
+      {{C{.lv = 9, .giftType = 3}, C{.lv = 9, .giftType = 1}}, true, true, false},
+      {{C{.lv = 8, .giftType = 0}, C{.lv = 9, .giftType = 1}, C{.lv = 9, .giftType = 3}}, true, false, true},
+      {{C{.lv = 9, .giftType = 7}}, true, false, true},
+      {{C{.lv = 9, .giftType = 0}}, false, false, true},
+      {{C{.lv = 10, .giftType = 0}}, true, false, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(Format("{0} entries, first type {1}", test.cosmetics.size(), test.cosmetics.front().giftType));
+    WinPanelControls& panel = OpenPanel(test.cosmetics, {{.lv = 9}}, test.cosmeticsOn);
+    EXPECT_EQ(Shown(panel.complimentCosmeticPanels), test.cosmetic);
+    EXPECT_EQ(Shown(panel.keyRewardedPanels), test.keys);
+    EXPECT_NE(Shown(panel.claimButton), test.cosmetic || test.keys) << "the gift takes the claim's place";
+    if (test.cosmetic) {
+      EXPECT_EQ(panel.cosmeticGiftItem->Layer(), CosmeticLayer::Mouth);
+    }
+  }
+  WinPanelControls& plain = OpenPanel({}, {{.lv = 8}});
+  EXPECT_FALSE(Shown(plain.keyRewardedPanels));
+  EXPECT_TRUE(Shown(plain.claimButton));
+}
+
+// Each claim is paid with a ticket here, in place of a video.
+TEST_F(LevelCompleteGiftTest, TheCosmeticIsGivenOnceAndTheKeysPayOneThenTwo) {
+  std::vector<std::string> given;
+  WinPanelControls::OnCosmeticGiven().Subscribe(this, [&given](const std::string& id) { given.push_back(id); });
+  WinPanelControls& panel = OpenPanel({{.lv = 9, .giftType = 2}}, {});
+  const std::string id = panel.cosmeticGiftItem->ItemId();
+  Duskel::AddItem("it-ticket", 2);
+  Play("tap ComplimentGift\nwait 0.5\ntap ComplimentGift\nwait 0.5");
+  EXPECT_THAT(given, ElementsAre(id));
+  EXPECT_TRUE(Duskel::HasItem(id));
+  EXPECT_EQ(Duskel::GetOwnedQuantity("it-ticket"), 1) << "a given gift takes no second payment";
+  EXPECT_TRUE(Shown(panel.giftTick));
+  EXPECT_FALSE(panel.complimentCosmeticPanels->interactable);
+
+  WinPanelControls& keys = OpenPanel({}, {{.lv = 9}});
+  Duskel::AddItem("it-ticket", 2);
+  const int before = Duskel::GetOwnedQuantity("it-key");
+  for (const int total : {1, 3, 3}) {
+    Play("tap KeyGift\nwait 0.5");
+    EXPECT_EQ(Duskel::GetOwnedQuantity("it-key") - before, total);
+  }
+  EXPECT_EQ(keys.keyRewardedText->text, "+2");
+  EXPECT_FALSE(keys.keyRewardedPanels->interactable);
+  EXPECT_EQ(Duskel::GetOwnedQuantity("it-ticket"), 1);
 }
 
 class ComplimentSchedulesTest : public SdkTest {
