@@ -361,6 +361,23 @@ TEST_F(LevelCompleteGiftTest, TheFirstEntryOfTheLevelChoosesTheGiftAndKeysComeOn
   EXPECT_TRUE(Shown(plain.claimButton));
 }
 
+// The panel's look is a remote number; one that names no panel of the game must still end the level on a panel.
+TEST_F(LevelCompleteGiftTest, AVariantThatNamesNoPanelShowsTheFirst) {
+  for (const int variant : {-1, 5}) {
+    ComplimentCosmeticManager::Instance().config->ComplimentCosmeticPanelType = variant;
+    GameManager& game = *GameManager::Instance();
+    game.SetActiveLevel(1);
+    game.GetLevel();
+    ASSERT_TRUE(RunUntil([&] { return game.State() == GameState::Playing; }, 3));
+    RunFor(0.6);
+    game.Success();
+    ASSERT_TRUE(RunUntil([&] { return game.State() == GameState::LevelUp; }, 6)) << variant;
+    Play("until Next");
+    The<World>().Find<WinPanelControls>()->Owner().Destroy();
+    Step();
+  }
+}
+
 // Each claim is paid with a ticket here, in place of a video.
 TEST_F(LevelCompleteGiftTest, TheCosmeticIsGivenOnceAndTheKeysPayOneThenTwo) {
   std::vector<std::string> given;
