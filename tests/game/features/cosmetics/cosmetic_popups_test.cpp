@@ -190,6 +190,7 @@ TEST_F(CosmeticPopupsTest, TheRouletteOpensOnTheFirstLayerWithSomethingToWinAndP
   EXPECT_EQ(BrainPoints(), 500) << "payment type 1 never takes brain points";
   Play("wait 3.1");
   EXPECT_THAT(granted, ElementsAre(Panel().mouthList->cosmeticItems.back()->ItemId()));
+  EXPECT_TRUE(Panel().mouthPanel->FindChild("Card")->IsActive()) << "the page opens on the mouths";
 }
 
 // A roulette with nothing to win in any layer charges nothing and stays open to be closed.
