@@ -11,6 +11,9 @@
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/features/cosmetics/tovan_cosmetic_control.h"
+#include "game/features/daily/daily_bonus.h"
+#include "game/features/daily/daily_reward_config.h"
+#include "game/features/daily/daily_reward_control.h"
 #include "game/features/giftbox/gift_box_animations.h"
 #include "game/features/giftbox/gift_box_manager.h"
 #include "game/features/giftbox/gift_box_view_controller.h"
@@ -237,6 +240,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<BGAnimationControl, GiftBoxSoundReferences, GiftBoxAnimationEventController>();
   // The daily quests: their list, the manager and its clock, the panel with its rows, and the map's button.
   types.Add<QuestData, QuestDataObject, QuestManager, QuestElement, QuestController, QuestMenuButton>();
+  // The seven-day calendar with its map icon, and the older daily bonus with its timer.
+  types.Add<DailyRewardValueReward, DailyReward, DailyRewardList, DailyRewardConfig>();
+  types.Add<DailyRewardControl, DailyRewardAnimationFunction, DailyRewards, DailyBonusControls>();
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -248,6 +254,8 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &CosmeticRWManager::Inject);
   // The gift boxes' reward table.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &GiftBoxManager::Inject);
+  // The seven-day calendar.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &DailyRewardManager::Inject);
 }
 
 }  // namespace quorbit

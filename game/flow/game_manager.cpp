@@ -173,8 +173,9 @@ Task GameManager::C_GameStart() {
   SetHintAndSkipValues();
   if (The<Scenes>().ActiveName() == LevelDesignerScene) {
     SetState(GameState::LevelDesign);
-  } else {
-    PlayFirstLevel();
+  } else if (!PlayFirstLevel()) {
+    // A returning player is on the map: the daily bonus, while the calendar is not the one that asks.
+    if (IsDailyBonusTurn()) CheckDailyReward();
   }
 }
 

@@ -139,6 +139,12 @@ class GameManager : public SceneSingleton<GameManager> {
   EventParameters& GetProfileSnapShotWithPlaytime();
   EventParameters& GetProfileSnapShotForRvFailed(const std::string& from);
 
+  // The daily bonus: its panel comes up over the map when a day is due. It takes over from the seven-day calendar
+  // once that is done or switched off, so that the two never ask at once.
+  static constexpr std::string_view kDailyBonusPanel = "daily/bonus-panel";
+  void CheckDailyReward();
+  static bool IsDailyBonusTurn();
+
   // The level-complete panel's next button: at most one feature between levels, or back to where levels are
   // chosen, or in non-stop mode the next level at once.
   void NextLevel();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/format.h"
+#include "engine/core/clock.h"
+#include "engine/core/preferences.h"
 #include "engine/core/text_utilities.h"
 #include "engine/motion/skeleton.h"
 #include "engine/render/panel.h"
@@ -11,8 +13,12 @@
 #include "engine/scene/world.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/quests/quest_manager.h"
+#include "game/features/daily/daily_bonus.h"
+#include "game/features/daily/daily_reward_rules.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/ticket_popup.h"
+#include "game/startup/init.h"
+#include "game/startup/profile/profile_manager.h"
 #include "sdk/framework/popups/basalto.h"
 #include "sdk/services/inventory/duskel.h"
 #include "tools/drive/game_steps.h"
@@ -171,6 +177,31 @@ std::function<void(DrivenGame&)> QuestPanel(int finished, int claims, bool openC
   };
 }
 
+// The calendar: its icon on the map dealt by a tap, with `paid` the cards that ask for a video, each paid here with a
+// ticket.
+std::function<void(DrivenGame&)> Calendar(bool paid, std::string_view then) {
+  return [paid, then = std::string(then)](DrivenGame& game) {
+    if (paid) {
+      Init::Instance()->Config->dailyRewardVersion = 1;
+      OrteliaGames::DuskelModule::Duskel::AddItem("it-ticket", 2);
+    Steps(game, "tap DailyIcon\nwait 3\n" + then, "to the calendar");
+// A claim two days and more ago, for a player past the first level: the streak is broken at the next start.
+void ToMissedDay(DrivenGame& game) {
+  ToLevelPopup(game);
+  UserProfile& user = GameManager::User();
+  user.dailyReward = {.dailyRewardProcess = 3,
+                      .dailyRewardTime = CalendarRules::Write(The<Clock>().Now() - TimeSpan::FromHours(50))};
+  ProfileManager::Instance()->SetUser(user);
+  Steps(game, "restart\nuntil MapMirror\nwait 2", "to the broken streak");
+// The daily bonus with day 4 due, as the game brings it up over the map.
+void ToDailyBonus(DrivenGame& game) {
+  ToHome(game);
+  The<Preferences>().SetInt(DailyRewards::kLastDailyReward, 3);
+  The<Preferences>().SetString(DailyRewards::kLastRewardTime,
+                               DailyBonusRules::Write(The<Clock>().Now() - TimeSpan::FromHours(30),
+                                                      The<Clock>().ZoneOffset(The<Clock>().UtcNow())));
+  GameManager::Instance()->CheckDailyReward();
+  game.driver.Wait(3);
 const std::array kScreens = {
     GalleryScreen{"boot-consent", [](DrivenGame& game) { Steps(game, "until Ok\nwait 1", "to the consent"); }},
     GalleryScreen{"notification-permission",
@@ -236,6 +267,12 @@ const std::array kScreens = {
     GalleryScreen{"quests-claims", QuestPanel(3, 2)},
     GalleryScreen{"quests-chest-ready", QuestPanel(5, 5)},
     GalleryScreen{"quests-chest-prize", QuestPanel(5, 5, true)},
+    // The seven-day calendar and the daily bonus.
+    GalleryScreen{"daily-calendar", Calendar(false, "")},
+    GalleryScreen{"daily-calendar-claimed", Calendar(false, "tap Card2\nwait 4")},
+    GalleryScreen{"daily-calendar-extra", Calendar(true, "tap Card1\nwait 4\ntap Card2\nwait 1")},
+    GalleryScreen{"daily-calendar-missed", ToMissedDay},
+    GalleryScreen{"daily-bonus", ToDailyBonus},
 };
 
 }  // namespace

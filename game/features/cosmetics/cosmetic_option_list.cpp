@@ -8,6 +8,7 @@
 #include "game/features/cosmetics/cosmetic_option_button.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
+#include "game/features/daily/daily_reward_control.h"
 #include "game/flow/game_manager.h"
 #include "sdk/analytics/firebase_analytics_service.h"
 #include "sdk/analytics/kestrune.h"
@@ -209,6 +210,11 @@ void CosmeticOptionList::Preview(CosmeticOptionButton& button, const CosmeticIte
   if (!panel) return;
   panel->PlayTovanOpenAnimation(1, 1, true);
   panel->ChangeLayerImage(&button, item.Layer(), true, true);
+}
+
+void CosmeticOptionList::OnCreate() {
+  // The seven-day calendar.
+  DailyRewardControl::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
 }
 
 void CosmeticOptionList::OnRewardGiven(const std::string& itemId) {

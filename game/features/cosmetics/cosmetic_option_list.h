@@ -55,6 +55,10 @@ class CosmeticOptionList : public Component {
 
   std::vector<Handle<CosmeticOptionButton>> cosmeticButtonList;
 
+ protected:
+  // Listens to the features that give cosmetics away.
+  void OnCreate() override;
+
  private:
   struct Events {
     Event<> rewardNotified;
