@@ -4,6 +4,7 @@
 #include "game/analytics/analytics_manager.h"
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
+#include "game/bonus/gamble/gamble_manager.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
@@ -14,12 +15,21 @@
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/features/cosmetics/tovan_cosmetic_control.h"
+#include "game/features/daily/daily_bonus.h"
+#include "game/features/daily/daily_reward_config.h"
+#include "game/features/daily/daily_reward_control.h"
+#include "game/features/giftbox/gift_box_animations.h"
+#include "game/features/giftbox/gift_box_manager.h"
+#include "game/features/giftbox/gift_box_view_controller.h"
 #include "game/features/map/bg_number_control.h"
 #include "game/features/map/camera_scroll_control.h"
 #include "game/features/map/map_pointer_control.h"
 #include "game/features/map/map_road_controls.h"
 #include "game/features/map/next_app_link_controls.h"
 #include "game/features/map/number_button_controls.h"
+#include "game/features/quests/quest.h"
+#include "game/features/quests/quest_controller.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/flow/cells/animation_components.h"
 #include "game/flow/cells/answer_inputs.h"
 #include "game/flow/cells/base_cell_manager.h"
@@ -231,6 +241,17 @@ void RegisterGameTypes(TypeRegistry& types) {
             KeyRewardedCollection, KeyRewardedConfig>();
   // The cosmetics page: the lists of the three layers, their tabs' marks, and the videos watched for items.
   types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
+  // The frame of the games of chance that some levels end on.
+  types.Add<GambleManager, GambleScreenView>();
+  // The gift boxes: their reward table, their screen, its boxes, shuffle, shines, sky and sounds.
+  types.Add<GiftBoxConfig, GiftBoxRewardCollection, GiftBoxReward, GiftBoxValueReward, GiftBoxItemReward>();
+  types.Add<GiftBoxViewController, BoxView, GiftBoxRotateAnimationController, BackShineRotationControl>();
+  types.Add<BGAnimationControl, GiftBoxSoundReferences, GiftBoxAnimationEventController>();
+  // The daily quests: their list, the manager and its clock, the panel with its rows, and the map's button.
+  types.Add<QuestData, QuestDataObject, QuestManager, QuestElement, QuestController, QuestMenuButton>();
+  // The seven-day calendar with its map icon, and the older daily bonus with its timer.
+  types.Add<DailyRewardValueReward, DailyReward, DailyRewardList, DailyRewardConfig>();
+  types.Add<DailyRewardControl, DailyRewardAnimationFunction, DailyRewards, DailyBonusControls>();
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -243,6 +264,10 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &KeyRewardedManager::Inject);
   // The videos watched for cosmetic items.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &CosmeticRWManager::Inject);
+  // The gift boxes' reward table.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &GiftBoxManager::Inject);
+  // The seven-day calendar.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &DailyRewardManager::Inject);
 }
 
 }  // namespace quorbit

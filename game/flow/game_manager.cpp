@@ -11,6 +11,8 @@
 #include "game/analytics/game_events.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
+#include "game/features/giftbox/gift_box_manager.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/single_stroke_drawer.h"
@@ -102,6 +104,8 @@ void GameManager::Describe(Type<GameManager>& type) {
       .Field("successAssetRef", &GameManager::successAssetRef)
       .Field("lookHintFirstAssetRef", &GameManager::lookHintFirstAssetRef)
       .Field("levelUpPanelAssetRefs", &GameManager::levelUpPanelAssetRefs)
+      // The gift boxes.
+      .Field("giftBoxPanelAssetRefs", &GameManager::giftBoxPanelAssetRefs)
       .Handler("ShowHint", &GameManager::ShowHint)
       .Handler("SkipToNextLevel", &GameManager::SkipToNextLevel)
       .Handler("SetHintAndSkipValues", &GameManager::SetHintAndSkipValues)
@@ -173,8 +177,9 @@ Task GameManager::C_GameStart() {
   SetHintAndSkipValues();
   if (The<Scenes>().ActiveName() == LevelDesignerScene) {
     SetState(GameState::LevelDesign);
-  } else {
-    PlayFirstLevel();
+  } else if (!PlayFirstLevel()) {
+    // A returning player is on the map: the daily bonus, while the calendar is not the one that asks.
+    if (IsDailyBonusTurn()) CheckDailyReward();
   }
 }
 
@@ -599,6 +604,8 @@ Task GameManager::C_ShowLevelUp() {
   UserProfile& user = User();
   WinPanelStateControl states;
   states.UpdateState(user.LevelIndex - 1);
+  // The gift boxes: a gift-box level ends on their screen instead of the panel.
+  if (states.State() == WinPanelState::GIFTBOX && ShowGiftBoxScreen()) co_return;
   if (levelUpPanelAssetRefs.empty()) co_return;
   // The look is a remote setting of the level-complete cosmetic gift; one that names no panel gets the first.
   const ComplimentCosmeticConfig* look = ComplimentCosmeticManager::Instance().config.Get();
@@ -635,6 +642,30 @@ Task GameManager::C_ShowLevelUp() {
   UpdateUserProfile();
 }
 
+// The gift boxes.
+bool GameManager::ShowGiftBoxScreen() {
+  if (giftBoxPanelAssetRefs.empty()) return false;
+  const Handle<GiftBoxConfig>& config = GiftBoxManager::Instance().Config;
+  const int type = config ? config->GiftBoxPanelType : 0;
+  // A look that was never made falls back to the first.
+  const TemplateRef& screen = type >= 0 && type < std::ssize(giftBoxPanelAssetRefs) ? giftBoxPanelAssetRefs[type]
+                                                                                    : giftBoxPanelAssetRefs.front();
+  AudioManager::Instance()->StopSFX(false);
+  SetState(GameState::LevelUp);
+  const Handle<GameManager> self = this;
+  The<AssetCatalog>().Instantiate(screen.name).Then([self, name = screen.name](const auto& loaded) {
+    if (loaded.Succeeded() && loaded.Get()) {
+      loaded.Get()->SetAsLastSibling();
+      return;
+    }
+    // The player must not be left on a solved level with nowhere to go.
+    LogError("{0} not found", name);
+    if (self) self->DefaultLevelEndRoutine();
+  });
+  UpdateUserProfile();
+  return true;
+}
+
 void GameManager::NextLevel() {
   WaterSortLevelCheck();
   UserProfile& user = User();
@@ -644,6 +675,8 @@ void GameManager::NextLevel() {
     MapLevelControls::Instance()->GetLevel();
     OrteliaGames::WexleyModule::Wexley::RequestJudgement([] {});
   }
+  // The features between levels, each of which ends the routing when it shows.
+  if (TryShowQuestIntro()) return;
   if (const Handle<CosmeticGiftPopUpManager> cosmetics = CosmeticGiftPopUpManager::Instance();
       cosmetics && (cosmetics->cosmeticGiftPopUpEnabled || cosmetics->randomCosmeticPopUpEnabled) &&
       cosmetics->CheckLevel()) {
@@ -761,6 +794,8 @@ void GameManager::RecordSuccess() {
     SendLevelReport(AppConstants::FIRLevelComplete, "last_level_complete", "complete",
                     GetProfileSnapShotWithPlaytime());
   } else if (std::ranges::none_of(user.PassedLevels, sameLevel)) {
+    // A daily quest counts the player's newest level only, not one played again.
+    if (ActiveLevel.LN == user.OpenedLevel) QuestManager::Count(QuestType::FinishLevel, 1);
     user.PassedLevels.push_back(ActiveLevel);
     if (user.OpenedLevel <= AppConstants::GameDataLastLevel) ++user.OpenedLevel;
     SendLevelReport(AppConstants::FIRLevelComplete, "last_level_complete", "complete",

@@ -139,6 +139,12 @@ class GameManager : public SceneSingleton<GameManager> {
   EventParameters& GetProfileSnapShotWithPlaytime();
   EventParameters& GetProfileSnapShotForRvFailed(const std::string& from);
 
+  // The daily bonus: its panel comes up over the map when a day is due. It takes over from the seven-day calendar
+  // once that is done or switched off, so that the two never ask at once.
+  static constexpr std::string_view kDailyBonusPanel = "daily/bonus-panel";
+  void CheckDailyReward();
+  static bool IsDailyBonusTurn();
+
   // The level-complete panel's next button: at most one feature between levels, or back to where levels are
   // chosen, or in non-stop mode the next level at once.
   void NextLevel();
@@ -201,6 +207,8 @@ class GameManager : public SceneSingleton<GameManager> {
   TemplateRef lookHintFirstAssetRef;
   // The level-complete panels, one for each look that the cosmetic gifts may choose.
   std::vector<TemplateRef> levelUpPanelAssetRefs;
+  // The gift-box screens that end every few levels instead, one for each look the gift-box configuration may choose.
+  std::vector<TemplateRef> giftBoxPanelAssetRefs;
   int hintPrice = AppConstants::GameDataShowHintAmount;
   int skipPrice = AppConstants::GameDataSkipLevelAmount;
 
@@ -225,6 +233,11 @@ class GameManager : public SceneSingleton<GameManager> {
   // Opens the cosmetic popup that is due under the popup gate, and waits for it.
   Task C_OpenCosmeticPopup();
   Task C_ShowLevelUp();
+  // The gift-box screen, for a gift-box level. False when there is none to show.
+  bool ShowGiftBoxScreen();
+  // The daily quests, once, after the level set for their introduction: true when they took over the level's end.
+  bool TryShowQuestIntro();
+  Task C_ShowQuestIntro();
   void OnLevelUpAction();
   void ContinueAfterInterstitial() { OnLevelUpAction(); }
   void ContinueAfterClose(bool) { OnLevelUpAction(); }

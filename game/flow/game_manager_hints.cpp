@@ -4,6 +4,7 @@
 #include "engine/scene/asset_catalog.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/flow/cells/in_level_rewards.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
@@ -98,6 +99,8 @@ void GameManager::ShowHint() {
       hintsChanged.Raise();
       return;
     }
+    // Only a hint paid for in this mode counts towards the daily quests.
+    QuestManager::Count(QuestType::UseHint, 1);
     RevealHint();
     hintsChanged.Raise();
     return;
@@ -162,6 +165,7 @@ void GameManager::SkipToNextLevel() {
   }
   AudioManager::Instance()->StopSFX(false);
   Pay(DuskelItemIds::Skip, skipPrice);
+  QuestManager::Count(QuestType::UseSkip, 1);
   SendToFirebase(AppConstants::FIRCRSkipUse, GetProfileSnapShot());
   RecordSkip();
   const Handle<AppConfig>& config = Init::Instance()->Config;

@@ -3,9 +3,12 @@
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/scene/asset_catalog.h"
 #include "engine/ui/track.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/features/daily/daily_bonus.h"
+#include "game/features/daily/daily_reward_config.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/popup_manager.h"
 #include "game/screens/home/scroll_controller.h"
@@ -142,6 +145,33 @@ void GameManager::SendThumbEvent(std::string_view event) {
   if (PlayerDataManager::Get<bool>(flag, false)) return;
   SendToFirebase(event, GetProfileSnapShot());
   PlayerDataManager::Set(flag, true);
+}
+
+// --- The daily bonus ---
+
+bool GameManager::IsDailyBonusTurn() {
+  // A calendar that has not started yet is neither done nor switched off.
+  const DailyRewardManager& calendar = DailyRewardManager::Instance();
+  if (!calendar.IsReady()) return false;
+  return !calendar.IsAvailable() || User().dailyReward.dailyRewardProcess >= DailyRewardConfig::kDayCount;
+}
+
+void GameManager::CheckDailyReward() {
+  const Handle<DailyRewards> timer = DailyRewards::Instance();
+  timer->InitializeTimer();
+  if (timer->availableReward == 0) return;
+  SetIsPopupActive(true);
+  const Handle<GameManager> self = this;
+  The<AssetCatalog>().Instantiate(std::string(kDailyBonusPanel)).Then([self](const auto& panel) {
+    if (!self) return;
+    if (!panel.Succeeded() || !panel.Get()) {
+      LogError("{0} not found", kDailyBonusPanel);
+      self->SetIsPopupActive(false);
+      return;
+    }
+    panel.Get()->SetAsLastSibling();
+    self->SetState(GameState::DailyReward);
+  });
 }
 
 }  // namespace quorbit

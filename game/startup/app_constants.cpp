@@ -24,4 +24,12 @@ std::string AppConstants::PlayerPrefBonusLevelComplete(FeatureType category, int
   return LevelKey(PlayerPrefBonusLevelCompletePrefix, category, levelNo);
 }
 
+std::string AppConstants::DailyQuestChestOpened(FeatureType category, int levelNo) {
+  return LevelKey(DailyQuestChestOpenedPrefix, category, levelNo);
+}
+
+std::string AppConstants::DailyQuestXpReached(FeatureType category, int levelNo) {
+  return LevelKey(DailyQuestXpReachedPrefix, category, levelNo);
+}
+
 }  // namespace quorbit

@@ -221,6 +221,12 @@ struct AppConstants {
   // "BonusLevelShow_SpecialLevel_007": whether the start of that bonus level was reported.
   static std::string PlayerPrefBonusLevelShow(FeatureType category, int levelNo);
   static std::string PlayerPrefBonusLevelComplete(FeatureType category, int levelNo);
+
+  // The daily-quest panel's once-only reports at a level: "DailyQuestChestOpened_DailyQuest_007".
+  static constexpr std::string_view DailyQuestChestOpenedPrefix = "DailyQuestChestOpened";
+  static constexpr std::string_view DailyQuestXpReachedPrefix = "DailyQuestXpReached";
+  static std::string DailyQuestChestOpened(FeatureType category, int levelNo);
+  static std::string DailyQuestXpReached(FeatureType category, int levelNo);
 };
 
 }  // namespace quorbit

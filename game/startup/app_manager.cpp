@@ -8,6 +8,7 @@
 #include "engine/core/preferences.h"
 #include "engine/text/localization.h"
 #include "game/features/cosmetics/compliment_schedules.h"
+#include "game/features/daily/daily_bonus.h"
 #include "game/screens/language/language_controls.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/startup/app_constants.h"
@@ -366,6 +367,11 @@ void AppManager::OnApplicationFocus(bool focused) {
 void AppManager::OnApplicationPause(bool paused) {
   // A set-up that failed before opening the pool has nothing to write.
   if (paused && QuestionsStorix()) QuestionsStorix()->Save();
+  // The daily bonus's timer, where one exists, looks at the clock again.
+  if (DailyRewards::IsCreated() && DailyRewards::Instance()) {
+    DailyRewards::Instance()->RefreshTime();
+    DailyRewards::Instance()->CheckRewards();
+  }
   The<Preferences>().Save();
 }
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/core/preferences.h"
 #include "engine/core/text_utilities.h"
 #include "engine/motion/skeleton.h"
 #include "engine/render/panel.h"
@@ -13,8 +16,13 @@
 #include "game/features/cosmetics/cosmetic_grant.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/random_cosmetic_popup.h"
+#include "game/features/daily/daily_bonus.h"
+#include "game/features/daily/daily_reward_rules.h"
+#include "game/features/quests/quest_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/ticket_popup.h"
+#include "game/startup/init.h"
+#include "game/startup/profile/profile_manager.h"
 #include "sdk/framework/popups/basalto.h"
 #include "sdk/services/inventory/duskel.h"
 #include "tools/drive/game_steps.h"
@@ -39,6 +47,26 @@ void ToSettingsInGame(DrivenGame& game) {
 void ToHome(DrivenGame& game) {
   ToGameplay(game);
   Steps(game, "tap Gameplay/Safe/Top/Home\nwait 1.5", "to the home screen");
+}
+
+// The gift boxes: level 10 won, its boxes shuffled, and as many opened with tickets as asked.
+std::function<void(DrivenGame&)> GiftBox(int opened) {
+  return [opened](DrivenGame& game) {
+    ToGameplay(game);
+    GameManager& manager = *GameManager::Instance();
+    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 10;
+    manager.SetActiveLevel(10);
+    manager.GetLevel();
+    const auto playing = [&] { return manager.State() == GameState::Playing && manager.ActiveLevel.LN == 10; };
+    if (!game.driver.WaitUntil(playing, kWinPatience)) throw Error("level 10 does not start");
+    Steps(game, "wait 1\n" + LevelSteps(manager.ActiveLevel.LQ, "solution"), "level 10");
+    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("level 10 is not won");
+    PlayOutTheWin(game, "level 10");
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", opened);
+    Steps(game, "until Prompt\nwait 0.5", "to the gift boxes");
+    if (opened >= 1) Steps(game, "tap Box1\nwait 3.5", "the first box");
+    if (opened >= 2) Steps(game, "tap Box2\nuntil Next\nwait 1", "the second box");
+  };
 }
 
 // A page of the home screen, by a tap on its tab.
@@ -191,6 +219,61 @@ void ToCosmeticsDressed(DrivenGame& game) {
         "to the dressed cosmetics page");
 }
 
+// The daily quests: the first `finished` of them done, as play would count them, the panel opened by the map's
+// button, the first `claims` claimed by taps, and the chest opened once all are.
+std::function<void(DrivenGame&)> QuestPanel(int finished, int claims, bool openChest = false) {
+  return [finished, claims, openChest](DrivenGame& game) {
+    ToHome(game);
+    QuestManager& quests = *QuestManager::Instance();
+    const std::vector<QuestData>& datas = quests.OrderedQuestDatas();
+    for (int i = 0; i < finished && i < std::ssize(datas); ++i) {
+      quests.UpdateQuest(datas[i].QuestType, datas[i].TargetProgress);
+    }
+    // One more on the way, for a bar that is part full.
+    if (finished < std::ssize(datas)) quests.UpdateQuest(datas[finished].QuestType, 1);
+    Steps(game, "tap QuestButton/Icon\nwait 1", "to the daily quests");
+    for (int i = 0; i < claims && i < std::ssize(datas); ++i) {
+      Steps(game, Format("tap {0}/Buttons/Claim\nwait 0.6", datas[i].QuestType), "claiming a quest");
+    }
+    if (openChest) Steps(game, "tap Xp/Chest\nwait 1.5", "opening the chest");
+    game.driver.Wait(0.5);
+  };
+}
+
+// The calendar: its icon on the map dealt by a tap, with `paid` the cards that ask for a video, each paid here with a
+// ticket.
+std::function<void(DrivenGame&)> Calendar(bool paid, std::string_view then) {
+  return [paid, then = std::string(then)](DrivenGame& game) {
+    ToHome(game);
+    if (paid) {
+      Init::Instance()->Config->dailyRewardVersion = 1;
+      OrteliaGames::DuskelModule::Duskel::AddItem("it-ticket", 2);
+    }
+    Steps(game, "tap DailyIcon\nwait 3\n" + then, "to the calendar");
+  };
+}
+
+// A claim two days and more ago, for a player past the first level: the streak is broken at the next start.
+void ToMissedDay(DrivenGame& game) {
+  ToLevelPopup(game);
+  UserProfile& user = GameManager::User();
+  user.dailyReward = {.dailyRewardProcess = 3,
+                      .dailyRewardTime = CalendarRules::Write(The<Clock>().Now() - TimeSpan::FromHours(50))};
+  ProfileManager::Instance()->SetUser(user);
+  Steps(game, "restart\nuntil MapMirror\nwait 2", "to the broken streak");
+}
+
+// The daily bonus with day 4 due, as the game brings it up over the map.
+void ToDailyBonus(DrivenGame& game) {
+  ToHome(game);
+  The<Preferences>().SetInt(DailyRewards::kLastDailyReward, 3);
+  The<Preferences>().SetString(DailyRewards::kLastRewardTime,
+                               DailyBonusRules::Write(The<Clock>().Now() - TimeSpan::FromHours(30),
+                                                      The<Clock>().ZoneOffset(The<Clock>().UtcNow())));
+  GameManager::Instance()->CheckDailyReward();
+  game.driver.Wait(3);
+}
+
 const std::array kScreens = {
     GalleryScreen{"boot-consent", [](DrivenGame& game) { Steps(game, "until Ok\nwait 1", "to the consent"); }},
     GalleryScreen{"notification-permission",
@@ -248,6 +331,27 @@ const std::array kScreens = {
     GalleryScreen{"random-cosmetic-popup-spinning", RandomCosmeticPopup(0, true)},
     GalleryScreen{"ticket-popup", TicketPopup(0)},
     GalleryScreen{"ticket-popup-counter", TicketPopup(1)},
+    // The gift boxes.
+    GalleryScreen{"gift-box", GiftBox(0)},
+    GalleryScreen{"gift-box-second-chance", GiftBox(1)},
+    GalleryScreen{"gift-box-both-opened", GiftBox(2)},
+    // The daily quests.
+    GalleryScreen{"map-quests-badge",
+                  [](DrivenGame& game) {
+                    ToHome(game);
+                    QuestManager::Instance()->UpdateQuest(QuestType::UseHint, 2);
+                    game.driver.Wait(1);
+                  }},
+    GalleryScreen{"quests-panel", QuestPanel(0, 0)},
+    GalleryScreen{"quests-claims", QuestPanel(3, 2)},
+    GalleryScreen{"quests-chest-ready", QuestPanel(5, 5)},
+    GalleryScreen{"quests-chest-prize", QuestPanel(5, 5, true)},
+    // The seven-day calendar and the daily bonus.
+    GalleryScreen{"daily-calendar", Calendar(false, "")},
+    GalleryScreen{"daily-calendar-claimed", Calendar(false, "tap Card2\nwait 4")},
+    GalleryScreen{"daily-calendar-extra", Calendar(true, "tap Card1\nwait 4\ntap Card2\nwait 1")},
+    GalleryScreen{"daily-calendar-missed", ToMissedDay},
+    GalleryScreen{"daily-bonus", ToDailyBonus},
 };
 
 }  // namespace

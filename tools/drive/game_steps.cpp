@@ -2,8 +2,10 @@
 
 #include "engine/core/error.h"
 #include "engine/scene/documents.h"
+#include "game/features/giftbox/gift_box_view_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/map/map_level_controls.h"
+#include "game/screens/panel/win_panel_controls.h"
 #include "game/startup/init.h"
 
 namespace quorbit::commands {
@@ -57,11 +59,22 @@ void PlayOutTheWin(DrivenGame& game, const std::string& name) {
 bool HasMap() { return The<World>().Find<MapLevelControls>(Search::IncludeInactive) != nullptr; }
 
 void PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
-  game.driver.RunScript("until Next\ntap Next\nwait 2", name);
+  // A gift-box level ends on the gift boxes, which a player who wants to play on leaves by No thanks.
+  const auto boxes = [] { return The<World>().Find<GiftBoxViewController>() != nullptr; };
+  game.driver.WaitUntil([&] { return boxes() || The<World>().Find<WinPanelControls>() != nullptr; }, kWinPatience);
+  if (boxes()) {
+    game.driver.RunScript("until NoThanks\ntap NoThanks\nwait 2", name);
+  } else {
+    game.driver.RunScript("until Next\ntap Next\nwait 2", name);
+  }
   // The rating prompt may come first on the way; a player who wants to play on puts it off.
   for (const char* prompt : {"starred-prompt", "simple-prompt"}) {
     const SceneObject* popup = The<World>().FindByName(prompt);
     if (popup && popup->IsActiveInHierarchy()) game.driver.RunScript(Format("tap {0}/Later\nwait 1", prompt), name);
+  }
+  // So may the daily quests, once, which the player closes to play on.
+  if (const SceneObject* quests = The<World>().FindByName("QuestController"); quests && quests->IsActiveInHierarchy()) {
+    game.driver.RunScript("tap QuestController/Card/Close\nwait 1", name);
   }
   // So may a cosmetic for Tovan, which the player turns down; the map is then left without its level popup.
   bool turnedDown = false;

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "game/features/giftbox/gift_box_view_controller.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/panel/win_panel_controls.h"
@@ -30,6 +31,7 @@ std::string Solve(DrivenGame& game, int question, bool goOn) {
   GameManager& manager = *GameManager::Instance();
   // The panel of the level before goes, as it does when a player moves on.
   if (WinPanelControls* panel = The<World>().Find<WinPanelControls>()) panel->Owner().Destroy();
+  if (GiftBoxViewController* boxes = The<World>().Find<GiftBoxViewController>()) boxes->Owner().Destroy();
   // And the phone is held upright again, whatever the level before had it turned to.
   game.driver.Run("tilt upright");
   manager.SRPlayLevel(question);

@@ -10,6 +10,7 @@
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/features/cosmetics/random_cosmetic_popup.h"
+#include "game/features/daily/daily_reward_control.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/panel/win_panel_controls.h"
 #include "sdk/analytics/firebase_analytics_service.h"
@@ -214,6 +215,15 @@ void CosmeticOptionList::Preview(CosmeticOptionButton& button, const CosmeticIte
   panel->ChangeLayerImage(&button, item.Layer(), true, true);
 }
 
+void CosmeticOptionList::OnCreate() {
+  // The seven-day calendar.
+  DailyRewardControl::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+  // The level-complete panel, and the cosmetic popups between levels.
+  WinPanelControls::OnCosmeticGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+  CosmeticGiftPopupController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+  RandomCosmeticPopUpController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+}
+
 void CosmeticOptionList::OnRewardGiven(const std::string& itemId) {
   for (const Handle<CosmeticOptionButton>& button : cosmeticButtonList) {
     if (!button || !button->localItem || button->localItem->ItemId() != itemId) continue;
@@ -223,19 +233,6 @@ void CosmeticOptionList::OnRewardGiven(const std::string& itemId) {
     }
     return;
   }
-}
-
-// The cosmetic popups between levels and the level-complete panel.
-void CosmeticOptionList::OnEnable() {
-  CosmeticGiftPopupController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
-  RandomCosmeticPopUpController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
-  WinPanelControls::OnCosmeticGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
-}
-
-void CosmeticOptionList::OnDisable() {
-  CosmeticGiftPopupController::OnRewardGiven().Unsubscribe(this, &CosmeticOptionList::OnRewardGiven);
-  RandomCosmeticPopUpController::OnRewardGiven().Unsubscribe(this, &CosmeticOptionList::OnRewardGiven);
-  WinPanelControls::OnCosmeticGiven().Unsubscribe(this, &CosmeticOptionList::OnRewardGiven);
 }
 
 void CosmeticOptionList::UpdateScrollBar(float position) {

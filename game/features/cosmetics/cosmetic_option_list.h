@@ -56,9 +56,8 @@ class CosmeticOptionList : public Component {
   std::vector<Handle<CosmeticOptionButton>> cosmeticButtonList;
 
  protected:
-  // The list hears the features that give cosmetics away while it is enabled.
-  void OnEnable() override;
-  void OnDisable() override;
+  // Listens to the features that give cosmetics away.
+  void OnCreate() override;
 
  private:
   struct Events {

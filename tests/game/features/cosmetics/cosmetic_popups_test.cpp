@@ -392,6 +392,9 @@ TEST_F(LevelCompleteGiftTest, TheCosmeticIsGivenOnceAndTheKeysPayOneThenTwo) {
   EXPECT_EQ(Duskel::GetOwnedQuantity("it-ticket"), 1) << "a given gift takes no second payment";
   EXPECT_TRUE(Shown(panel.giftTick));
   EXPECT_FALSE(panel.complimentCosmeticPanels->interactable);
+  const CosmeticTabNotify* mark = Panel().eyesPanel->FindInChildren<CosmeticTabNotify>(Search::IncludeInactive);
+  ASSERT_TRUE(mark);
+  EXPECT_TRUE(mark->notification->IsActive()) << "the page marks the gift as new";
 
   WinPanelControls& keys = OpenPanel({}, {{.lv = 9}});
   Duskel::AddItem("it-ticket", 2);
