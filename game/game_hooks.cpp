@@ -5,11 +5,15 @@
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
 #include "game/bonus/gamble/gamble_manager.h"
+#include "game/features/cosmetics/compliment_schedules.h"
+#include "game/features/cosmetics/cosmetic_gift_popup.h"
+#include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
 #include "game/features/cosmetics/cosmetic_item.h"
 #include "game/features/cosmetics/cosmetic_option_button.h"
 #include "game/features/cosmetics/cosmetic_option_list.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
+#include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/features/cosmetics/tovan_cosmetic_control.h"
 #include "game/features/daily/daily_bonus.h"
 #include "game/features/daily/daily_reward_config.h"
@@ -234,6 +238,11 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CosmeticItem, Hair, Eyes, Mouth, CosmeticItemList, CosmeticPanelControls>();
   types.Add<TovanCosmeticLayers, TovanCosmeticControl, TovanCosmeticControlUI, TovanCosmeticPreview>();
   types.Add<CosmeticOptionButton>();
+  // The cosmetic popups between levels, their schedule, and the compliment schedules of the level-complete panel.
+  types.Add<CosmeticGiftPopupView, CosmeticGiftPopupController, RandomCosmeticItem, RandomCosmeticPopUpView,
+            RandomCosmeticPopUpController, CosmeticGiftPopUpManager>();
+  types.Add<ComplimentCosmeticModel, ComplimentCosmeticCollection, ComplimentCosmeticConfig, KeyRewardedModel,
+            KeyRewardedCollection, KeyRewardedConfig>();
   // The cosmetics page: the lists of the three layers, their tabs' marks, and the videos watched for items.
   types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
   // The frame of the games of chance that some levels end on.
@@ -257,6 +266,9 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &SurveyManager::Inject);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &MaxTestManager::Inject);
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &GamePlayRWManager::Inject);
+  // The compliment schedules of the level-complete panel.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &ComplimentCosmeticManager::Inject);
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &KeyRewardedManager::Inject);
   // The videos watched for cosmetic items.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &CosmeticRWManager::Inject);
   // The gift boxes' reward table.

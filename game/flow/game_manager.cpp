@@ -9,6 +9,8 @@
 #include "engine/text/localization.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/features/cosmetics/compliment_schedules.h"
+#include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
 #include "game/features/giftbox/gift_box_manager.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/features/wheel/lucky_wheel_manager.h"
@@ -55,6 +57,8 @@ constexpr double kLevelPopupDelay = 1.15;
 // The lucky wheel between levels, and the pause after it has gone.
 constexpr std::string_view kLuckyWheelPassPopup = "wheel/pass-popup";
 constexpr double kAfterPassPopup = 0.1;
+// Between a feature popup letting the gate go and what the end of the level does next.
+constexpr double kAfterPopupGate = 0.1;
 // Stored under PlayerIsAnyIAPBuyed once the window past the last level was shown.
 constexpr int kFinalWindowShown = 2;
 // A new player who has not passed level 5 sees no interstitial, where that is switched on.
@@ -608,8 +612,12 @@ Task GameManager::C_ShowLevelUp() {
   // The gift boxes: a gift-box level ends on their screen instead of the panel.
   if (states.State() == WinPanelState::GIFTBOX && ShowGiftBoxScreen()) co_return;
   if (levelUpPanelAssetRefs.empty()) co_return;
-  // Which look the cosmetic gifts choose comes with them; until then the first.
-  const TemplateRef& panel = levelUpPanelAssetRefs.front();
+  // The look is a remote setting of the level-complete cosmetic gift; one that names no panel gets the first.
+  const ComplimentCosmeticConfig* look = ComplimentCosmeticManager::Instance().config.Get();
+  const int variant = look ? look->ComplimentCosmeticPanelType : 0;
+  const TemplateRef& panel = variant >= 0 && variant < std::ssize(levelUpPanelAssetRefs)
+                                 ? levelUpPanelAssetRefs[static_cast<std::size_t>(variant)]
+                                 : levelUpPanelAssetRefs.front();
   const Future<Handle<SceneObject>> loaded = The<AssetCatalog>().Instantiate(panel.name);
   co_await loaded.Done();
   if (!loaded.Succeeded() || !loaded.Get()) {
@@ -674,6 +682,16 @@ void GameManager::NextLevel() {
   }
   // The features between levels, each of which ends the routing when it shows.
   if (TryShowQuestIntro()) return;
+  if (const Handle<CosmeticGiftPopUpManager> cosmetics = CosmeticGiftPopUpManager::Instance();
+      cosmetics && (cosmetics->cosmeticGiftPopUpEnabled || cosmetics->randomCosmeticPopUpEnabled) &&
+      cosmetics->CheckLevel()) {
+    MapLevelControls& map = *MapLevelControls::Instance();
+    map.GetLevel();
+    SetState(GameState::Map);
+    map.SetMapLevel(user.LevelIndex);
+    StartTask(C_OpenCosmeticPopup());
+    return;
+  }
   // The lucky wheel between levels, when its turn has come.
   const bool nonStop = config && config->NonStopPlayModeEnabled;
   if (const LuckyWheelConfig* wheel = LuckyWheelManager::Instance().config.Get();
@@ -740,6 +758,18 @@ Task GameManager::C_OpenLevelLWPassPopups() {
   SetIsPopupActive(false);
   ScrollController::Instance()->ScrollToPage(FixedScrollRect::kHomePage);
   MapLevelControls::Instance()->OpenLevelPopup(User().LevelIndex);
+}
+
+Task GameManager::C_OpenCosmeticPopup() {
+  SetIsPopupActive(true);
+  CosmeticGiftPopUpManager& cosmetics = *CosmeticGiftPopUpManager::Instance();
+  cosmetics.ShowPopUp();
+  co_await Until([this] { return !IsPopupActive(); });
+  co_await Seconds(kAfterPopupGate);
+  if (cosmetics.isPopUpOpened) {
+    SetIsPopupActive(false);
+    PopupManager::Instance()->ClearPopups();
+  }
 }
 
 void GameManager::OpenAllSpecialLevels() {

@@ -232,6 +232,8 @@ class GameManager : public SceneSingleton<GameManager> {
   Task C_OpenLevelPopup();
   // The lucky wheel between levels: it waits until the wheel's popup has released the gate, then the level popup.
   Task C_OpenLevelLWPassPopups();
+  // Opens the cosmetic popup that is due under the popup gate, and waits for it.
+  Task C_OpenCosmeticPopup();
   Task C_ShowLevelUp();
   // The gift-box screen, for a gift-box level. False when there is none to show.
   bool ShowGiftBoxScreen();

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/text/localization.h"
+#include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/daily/daily_bonus.h"
 #include "game/screens/language/language_controls.h"
 #include "game/screens/language/rtl_fix_controls.h"
@@ -231,6 +232,26 @@ Task AppManager::C_SurveyConfig() {
   } catch (const std::exception& error) {
     UtilityExtensions::Print(this, error.what());
     ReportCaught("C_SurveyConfig", error);
+  }
+  co_await NextFrame();
+}
+
+Task AppManager::C_ComplimentCosmetic() {
+  try {
+    ComplimentCosmeticManager::Instance().UpdateLatestConfig();
+  } catch (const std::exception& error) {
+    UtilityExtensions::Print(this, error.what());
+    ReportCaught("C_ComplimentCosmetic", error);
+  }
+  co_await NextFrame();
+}
+
+Task AppManager::C_ComplimentKeyRewarded() {
+  try {
+    KeyRewardedManager::Instance().UpdateLatestConfig();
+  } catch (const std::exception& error) {
+    UtilityExtensions::Print(this, error.what());
+    ReportCaught("C_ComplimentKeyRewarded", error);
   }
   co_await NextFrame();
 }

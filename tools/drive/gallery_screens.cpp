@@ -11,7 +11,11 @@
 #include "engine/render/panel.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/features/cosmetics/compliment_schedules.h"
+#include "game/features/cosmetics/cosmetic_gift_popup.h"
+#include "game/features/cosmetics/cosmetic_grant.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
+#include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/features/daily/daily_bonus.h"
 #include "game/features/daily/daily_reward_rules.h"
 #include "game/features/quests/quest_manager.h"
@@ -91,6 +95,65 @@ std::function<void(DrivenGame&)> TicketPopup(int variant) {
     popup->Model().variant.Set(variant);
     popup->Open();
     game.driver.Wait(1);
+  };
+}
+
+// The cosmetic gift over the home screen, before its video or, with `watched`, after it.
+std::function<void(DrivenGame&)> CosmeticGiftPopup(bool watched) {
+  return [watched](DrivenGame& game) {
+    ToHome(game);
+    const auto popup = Basalto::Instance()->Mount<CosmeticGiftPopupController>();
+    if (!popup) throw Error("the cosmetic gift popup cannot be mounted");
+    popup->Open();
+    game.driver.Wait(1);
+    if (watched) {
+      Steps(game, "tap Watch\nuntil CloseAd\nuntil Done\ntap CloseAd\nuntil GetContainer/Get\nwait 1",
+            "through the video");
+    }
+  };
+}
+
+// The cosmetic roulette over the home screen, on the layers as a new player has them, paid as given by a player
+// with 150 brain points; with `spinning`, a moment after play.
+std::function<void(DrivenGame&)> RandomCosmeticPopup(int paymentType, bool spinning) {
+  return [paymentType, spinning](DrivenGame& game) {
+    ToHome(game);
+    const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Existing();
+    if (!panel) throw Error("the cosmetics catalogue is not loaded");
+    const auto popup = Basalto::Instance()->Mount<RandomCosmeticPopUpController>();
+    if (!popup) throw Error("the cosmetic roulette cannot be mounted");
+    RandomCosmeticPopUpModel& model = popup->Model();
+    model.paymentType.Set(paymentType);
+    model.hairItemList = CosmeticGifts::Unowned({panel->hairList.Get()});
+    model.mouthItemList = CosmeticGifts::Unowned({panel->mouthList.Get()});
+    model.eyeItemList = CosmeticGifts::Unowned({panel->eyesList.Get()});
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-brainpoint", 150);
+    GameManager::Instance()->SetIsPopupActive(true);
+    popup->Open();
+    game.driver.Wait(1);
+    if (spinning) Steps(game, "tap RandomCosmeticPopUpController/Play\nwait 1.6", "the spin");
+  };
+}
+
+// The level-complete panel of the first level, with the extra gift that the schedules offer after it: a cosmetic,
+// or keys of which the first is claimed with a ticket.
+std::function<void(DrivenGame&)> LevelCompleteWithGift(bool keys) {
+  return [keys](DrivenGame& game) {
+    ToGameplay(game);
+    ComplimentCosmeticConfig& cosmetic = *ComplimentCosmeticManager::Instance().config;
+    KeyRewardedConfig& key = *KeyRewardedManager::Instance().config;
+    const int completed = GameManager::User().LevelIndex;
+    cosmetic.ComplimentCosmeticActive = !keys;
+    cosmetic.complimentCosmeticCollection.ComplimentCosmeticModels = {{.lv = completed, .giftType = 0}};
+    key.keyRewardedCollection.KeyRewardedModels = {{.lv = completed}};
+    Steps(game, LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"), "the first level");
+    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("the first level is not won");
+    PlayOutTheWin(game, "the first level");
+    Steps(game, "until Next\nwait 1", "to the level-complete panel");
+    if (keys) {
+      OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", 1);
+      Steps(game, "tap KeyGift\nwait 1", "the first key");
+    }
   };
 }
 
@@ -263,6 +326,8 @@ const std::array kScreens = {
                     PlayOutTheWin(game, "the first level");
                     Steps(game, "until Next\nwait 1", "to the level-complete panel");
                   }},
+    GalleryScreen{"level-complete-cosmetic", LevelCompleteWithGift(false)},
+    GalleryScreen{"level-complete-keys", LevelCompleteWithGift(true)},
     GalleryScreen{"home-special-levels", HomePage("SpecialLevels")},
     GalleryScreen{"home-cosmetics", HomePage("Cosmetics")},
     GalleryScreen{"home-cosmetics-dressed", ToCosmeticsDressed},
@@ -326,6 +391,11 @@ const std::array kScreens = {
                   LuckyWheelPassPopup("tap pass-popup/VideoSpin\nwait 2.5\ntap pass-popup/ClaimPrize\nwait 3.5", 3)},
     GalleryScreen{"lucky-wheel-second-chance",
                   LuckyWheelPassPopup("tap pass-popup/VideoSpin\nwait 2.5\ntap pass-popup/ClaimPrize\nwait 5", 2)},
+    GalleryScreen{"cosmetic-gift-popup", CosmeticGiftPopup(false)},
+    GalleryScreen{"cosmetic-gift-popup-watched", CosmeticGiftPopup(true)},
+    GalleryScreen{"random-cosmetic-popup", RandomCosmeticPopup(0, false)},
+    GalleryScreen{"random-cosmetic-popup-video", RandomCosmeticPopup(1, false)},
+    GalleryScreen{"random-cosmetic-popup-spinning", RandomCosmeticPopup(0, true)},
     GalleryScreen{"ticket-popup", TicketPopup(0)},
     GalleryScreen{"ticket-popup-counter", TicketPopup(1)},
     // The gift boxes.

@@ -81,6 +81,16 @@ void PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
   if (wheel && wheel->IsActiveInHierarchy()) {
     game.driver.RunScript("until pass-popup/NoThanks\ntap pass-popup/NoThanks\nwait 1", name);
   }
+  // So may a cosmetic for Tovan, which the player turns down; the map is then left without its level popup.
+  bool turnedDown = false;
+  for (const auto& [popup, button] :
+       {std::pair{"CosmeticGiftPopupController", "NoThanks"}, std::pair{"RandomCosmeticPopUpController", "Close"}}) {
+    if (The<World>().FindByName(popup)) {
+      game.driver.RunScript(Format("until {0}/{1}\nwait 0.5\ntap {0}/{1}\nwait 1", popup, button), name);
+      turnedDown = true;
+    }
+  }
+  if (turnedDown) return PlayFromTheMap(game, name);
   game.driver.RunScript("until LevelPopupController/Play\ntap LevelPopupController/Play", name);
 }
 

@@ -5,12 +5,15 @@
 #include "engine/motion/transition.h"
 #include "engine/scene/asset_catalog.h"
 #include "game/ads/ad_manager.h"
+#include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_option_button.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
+#include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/features/daily/daily_reward_control.h"
 #include "game/features/wheel/lucky_wheel_view.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/panel/win_panel_controls.h"
 #include "sdk/analytics/firebase_analytics_service.h"
 #include "sdk/analytics/kestrune.h"
 #include "sdk/services/inventory/duskel.h"
@@ -62,14 +65,21 @@ void CosmeticOptionList::Describe(Type<CosmeticOptionList>& type) {
       .Handler("UpdateScrollRect", &CosmeticOptionList::UpdateScrollRect);
 }
 
+// Every feature that gives a cosmetic away tells the lists, so that its tile and tab are marked new.
 void CosmeticOptionList::OnCreate() {
   LuckyWheelView::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
   DailyRewardControl::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+  WinPanelControls::OnCosmeticGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+  CosmeticGiftPopupController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+  RandomCosmeticPopUpController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
 }
 
 void CosmeticOptionList::OnDestroy() {
   LuckyWheelView::OnRewardGiven().UnsubscribeAll(this);
   DailyRewardControl::OnRewardGiven().UnsubscribeAll(this);
+  WinPanelControls::OnCosmeticGiven().UnsubscribeAll(this);
+  CosmeticGiftPopupController::OnRewardGiven().UnsubscribeAll(this);
+  RandomCosmeticPopUpController::OnRewardGiven().UnsubscribeAll(this);
 }
 
 void CosmeticOptionList::Populate() {

@@ -107,6 +107,16 @@ void WinPanelControls::Describe(Type<WinPanelControls>& type) {
       .Field("playSprite", &WinPanelControls::playSprite)
       .Field("oldButtons", &WinPanelControls::oldButtons)
       .Field("newButtons", &WinPanelControls::newButtons)
+      .Field("complimentCosmeticPanels", &WinPanelControls::complimentCosmeticPanels)
+      .Field("cosmeticGift", &WinPanelControls::cosmeticGift)
+      .Field("giftTick", &WinPanelControls::giftTick)
+      .Field("keyRewardedPanels", &WinPanelControls::keyRewardedPanels)
+      .Field("keyRewardedEvent", &WinPanelControls::keyRewardedEvent)
+      .Field("keyRewardedText", &WinPanelControls::keyRewardedText)
+      .Field("cosmeticGiftCard", &WinPanelControls::cosmeticGiftCard)
+      .Field("keyRewardedCard", &WinPanelControls::keyRewardedCard)
+      .Handler("CosmeticComplimentGiftRewarded", &WinPanelControls::CosmeticComplimentGiftRewarded)
+      .Handler("ComplimentKeyRewarded", &WinPanelControls::ComplimentKeyRewarded)
       .Handler("NextLevel", &WinPanelControls::NextLevel)
       .Handler("Home", &WinPanelControls::Home)
       .Handler("WatchRewardedAds", &WinPanelControls::WatchRewardedAds)
@@ -141,7 +151,9 @@ void WinPanelControls::OnEnable() {
 }
 
 void WinPanelControls::OnStart() {
-  // The top area's survey, gifts, cross-promotion and MREC are not part of this panel.
+  // After some levels a cosmetic, or else keys, are offered in place of the claim.
+  if (!IsOpenComplimentCosmetic()) IsOpenRewardedKey();
+  // The top area's survey, cross-promotion and MREC are not part of this panel.
   if (std::ranges::find(kOldButtonLanguages, The<Localization>().CurrentLanguage()) == kOldButtonLanguages.end()) {
     return;
   }

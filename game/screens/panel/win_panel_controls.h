@@ -1,13 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/motion/animator.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "game/features/cosmetics/cosmetic_item.h"
 #include "game/screens/panel/win_panel_event_manager.h"
 #include "game/screens/panel/win_panel_state.h"
 #include "game/startup/scene_singletons.h"
@@ -64,6 +68,29 @@ class WinPanelControls : public SceneSingleton<WinPanelControls> {
   WinPanelState State() const { return winPanelStateControl.State(); }
   int RewardedAdWatchCount() const { return rewardedAdWatchCount; }
 
+  // The extra gift that the level-complete schedules offer after some levels in place of the claim: a cosmetic
+  // that the player does not own, or else keys, each for a rewarded video (or the free claim).
+  static constexpr std::string_view kFirstKeyTag = "ComplimentKey1RW";
+  static constexpr std::string_view kSecondKeyTag = "ComplimentKey2RW";
+  using CosmeticGivenEvent = Event<const std::string&>;
+  // Raised with the inventory id of the cosmetic given.
+  static CosmeticGivenEvent& OnCosmeticGiven() { return The<ComplimentEvents>().cosmeticGiven; }
+  bool IsOpenComplimentCosmetic();
+  void CosmeticComplimentGiftRewarded();
+  bool IsOpenRewardedKey();
+  void ComplimentKeyRewarded();
+
+  Handle<CanvasGroup> complimentCosmeticPanels;
+  Handle<Image> cosmeticGift;
+  Handle<SceneObject> giftTick;
+  const CosmeticItem* cosmeticGiftItem = nullptr;
+  Handle<CanvasGroup> keyRewardedPanels;
+  Handle<SceneObject> keyRewardedEvent;
+  Handle<Text> keyRewardedText;
+  bool secondKeyRewarded = false;
+  // What each gift gives, shown on the card in place of the brain points.
+  Handle<SceneObject> cosmeticGiftCard, keyRewardedCard;
+
   // Read by nothing; the game manager sets it.
   bool latestLevel = false;
 
@@ -103,6 +130,15 @@ class WinPanelControls : public SceneSingleton<WinPanelControls> {
   void OnDisable() override;
 
  private:
+  struct ComplimentEvents {
+    CosmeticGivenEvent cosmeticGiven;
+  };
+  // A compliment gift's claim: free while the free claim is pending, else for a video or a held ticket.
+  void ClaimCompliment(std::string_view tag, std::function<void()> grant);
+  void GrantComplimentCosmetic();
+  void GrantComplimentKeys(int keys, std::string_view event);
+  void HideClaimForCompliment();
+
   void CheckLanguage();
   bool FreeClaimPending();
   void RewardSequence(bool rewarded);
