@@ -8,6 +8,8 @@
 #include "engine/render/panel.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/bonus/gamble/gamble_manager.h"
+#include "game/bonus/slot/slot_screen_controller.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/ticket_popup.h"
@@ -120,6 +122,20 @@ std::function<void(DrivenGame&)> CosmeticSheet(CosmeticLayer layer, std::string 
   };
 }
 
+// The slot machine as a level's end opens it over the map, after as many spins as asked, each paid with a ticket. The
+// first spin misses and the second wins.
+std::function<void(DrivenGame&)> SlotMachine(int spins) {
+  return [spins](DrivenGame& game) {
+    ToHome(game);
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", spins);
+    GambleManager::Instance()->OpenGambleScreen(GambleType::Slot);
+    const Handle<SlotScreenController> screen = Basalto::Instance()->MountSingle<SlotScreenController>();
+    screen->GambleController->_winPercentage = -1;
+    Steps(game, "wait 1", "to the slot machine");
+    for (int spin = 0; spin < spins; ++spin) Steps(game, "tap Panel/Game/Play\nwait 4.6", "a spin");
+  };
+}
+
 // Tovan dressed the way a player dresses him, through the catalogue's style: a hat, glasses and a moustache.
 void DressTovan() {
   const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Existing();
@@ -202,6 +218,10 @@ const std::array kScreens = {
     GalleryScreen{"gift-box", GiftBox(0)},
     GalleryScreen{"gift-box-second-chance", GiftBox(1)},
     GalleryScreen{"gift-box-both-opened", GiftBox(2)},
+    // The slot machine.
+    GalleryScreen{"slot-machine", SlotMachine(0)},
+    GalleryScreen{"slot-machine-missed", SlotMachine(1)},
+    GalleryScreen{"slot-machine-won", SlotMachine(2)},
 };
 
 }  // namespace
