@@ -39,6 +39,14 @@ TEST(SlotDrawTest, AMissNeverShowsOneSymbolOnEveryReel) {
   EXPECT_EQ(SlotMissStops({1, 1, 2}, 0, 3), (Stops{1, 1, 2})) << "mixed draws stand";
 }
 
+class SlotOpeningTest : public RuntimeTest {};
+
+TEST_F(SlotOpeningTest, AValueThatNamesNoGameOpensNothing) {
+  GambleManager manager;
+  EXPECT_THROW(manager.OpenGambleScreen(static_cast<GambleType>(7)), std::exception);
+  EXPECT_FALSE(OrteliaGames::BasaltoCore::Basalto::Instance()->FindFirst<SlotScreenController>());
+}
+
 // The real game, over the map, with the slot machine opened as a level's end opens it; the player spins by taps,
 // paying with videos or tickets.
 class SlotMachineTest : public testing::Test {
