@@ -5,6 +5,7 @@
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
 #include "game/bonus/gamble/gamble_manager.h"
+#include "game/bonus/slot/slot_screen_controller.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
@@ -247,6 +248,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
   // The frame of the games of chance that some levels end on.
   types.Add<GambleManager, GambleScreenView>();
+  // The slot machine.
+  types.Add<SlotController, SlotMachineController, SlotScreenController>();
   // The gift boxes: their reward table, their screen, its boxes, shuffle, shines, sky and sounds.
   types.Add<GiftBoxConfig, GiftBoxRewardCollection, GiftBoxReward, GiftBoxValueReward, GiftBoxItemReward>();
   types.Add<GiftBoxViewController, BoxView, GiftBoxRotateAnimationController, BackShineRotationControl>();

@@ -11,6 +11,8 @@
 #include "engine/render/panel.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/bonus/gamble/gamble_manager.h"
+#include "game/bonus/slot/slot_screen_controller.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_grant.h"
@@ -189,6 +191,20 @@ std::function<void(DrivenGame&)> CosmeticSheet(CosmeticLayer layer, std::string 
       }
     }
     game.driver.Wait(1.3);
+  };
+}
+
+// The slot machine as a level's end opens it over the map, after as many spins as asked, each paid with a ticket. The
+// first spin misses and the second wins.
+std::function<void(DrivenGame&)> SlotMachine(int spins) {
+  return [spins](DrivenGame& game) {
+    ToHome(game);
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", spins);
+    GambleManager::Instance()->OpenGambleScreen(GambleType::Slot);
+    const Handle<SlotScreenController> screen = Basalto::Instance()->MountSingle<SlotScreenController>();
+    screen->GambleController->_winPercentage = -1;
+    Steps(game, "wait 1", "to the slot machine");
+    for (int spin = 0; spin < spins; ++spin) Steps(game, "tap Panel/Game/Play\nwait 4.6", "a spin");
   };
 }
 
@@ -419,6 +435,10 @@ const std::array kScreens = {
     GalleryScreen{"daily-calendar-extra", Calendar(true, "tap Card1\nwait 4\ntap Card2\nwait 1")},
     GalleryScreen{"daily-calendar-missed", ToMissedDay},
     GalleryScreen{"daily-bonus", ToDailyBonus},
+    // The slot machine.
+    GalleryScreen{"slot-machine", SlotMachine(0)},
+    GalleryScreen{"slot-machine-missed", SlotMachine(1)},
+    GalleryScreen{"slot-machine-won", SlotMachine(2)},
 };
 
 }  // namespace
