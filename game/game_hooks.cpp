@@ -5,6 +5,7 @@
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
 #include "game/bonus/gamble/gamble_manager.h"
+#include "game/bonus/plinko/plinko_screen_controller.h"
 #include "game/features/cosmetics/cosmetic_item.h"
 #include "game/features/cosmetics/cosmetic_option_button.h"
 #include "game/features/cosmetics/cosmetic_option_list.h"
@@ -232,6 +233,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<GiftBoxConfig, GiftBoxRewardCollection, GiftBoxReward, GiftBoxValueReward, GiftBoxItemReward>();
   types.Add<GiftBoxViewController, BoxView, GiftBoxRotateAnimationController, BackShineRotationControl>();
   types.Add<BGAnimationControl, GiftBoxSoundReferences, GiftBoxAnimationEventController>();
+  // Plinko: its screen, the canvas side, the board in its own world, the ball and the prize slots.
+  types.Add<PlinkoScreenController, PlinkoCanvasController, WorldToCanvasRenderer, WorldToCanvasObject>();
+  types.Add<PlinkoWorldController, PlinkoBall, PlinkoZoneTrigger>();
 }
 
 void AddGameLoadHooks(Application& application) {

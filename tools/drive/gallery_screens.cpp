@@ -8,6 +8,7 @@
 #include "engine/render/panel.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/bonus/gamble/gamble_manager.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/ticket_popup.h"
@@ -54,6 +55,18 @@ std::function<void(DrivenGame&)> GiftBox(int opened) {
     Steps(game, "until Prompt\nwait 0.5", "to the gift boxes");
     if (opened >= 1) Steps(game, "tap Box1\nwait 3.5", "the first box");
     if (opened >= 2) Steps(game, "tap Box2\nuntil Next\nwait 1", "the second box");
+  };
+}
+
+// Plinko, called up as the end of a level would, and its ball dropped for a ticket and left to fall for so long.
+std::function<void(DrivenGame&)> Plinko(double falling) {
+  return [falling](DrivenGame& game) {
+    ToGameplay(game);
+    GambleManager::Instance()->OpenGambleScreen(GambleType::Plinko);
+    Steps(game, "wait 1", "to plinko");
+    if (falling <= 0) return;
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", 1);
+    Steps(game, Format("tap Panel/Game/Drop\nwait {0}", falling), "the drop");
   };
 }
 
@@ -202,6 +215,10 @@ const std::array kScreens = {
     GalleryScreen{"gift-box", GiftBox(0)},
     GalleryScreen{"gift-box-second-chance", GiftBox(1)},
     GalleryScreen{"gift-box-both-opened", GiftBox(2)},
+    // Plinko: waiting, falling, and paid.
+    GalleryScreen{"plinko", Plinko(0)},
+    GalleryScreen{"plinko-falling", Plinko(0.9)},
+    GalleryScreen{"plinko-won", Plinko(4)},
 };
 
 }  // namespace

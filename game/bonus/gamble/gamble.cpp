@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "game/bonus/gamble/gamble_manager.h"
+#include "game/bonus/plinko/plinko_screen_controller.h"
 #include "game/startup/init.h"
 
 namespace quorbit {
@@ -30,6 +31,15 @@ GambleType GambleManager::GambleTypeFor(int userLevel) const {
   const int turn =
       config.gambleLevelFrequency == 0 ? 0 : (userLevel - config.gambleStartLevel) / config.gambleLevelFrequency;
   return _gambleTypeArray[std::max(0, turn) % _gambleTypeArray.size()];
+}
+
+void GambleManager::OpenGambleScreen(GambleType gambleType) {
+  switch (gambleType) {
+    // Plinko.
+    case GambleType::Plinko: OpenScreen<PlinkoScreenController>(gambleType); return;
+    default: break;
+  }
+  throw Error("gambleType {0} is out of range", static_cast<int>(gambleType));
 }
 
 }  // namespace quorbit
