@@ -161,13 +161,26 @@ TEST_F(PlinkoScreenTest, WithoutAVideoNothingDropsAndLeavingMidFallPaysNothing) 
   Play("expect visible Panel/Game/Drop");
   EXPECT_EQ(screen->GambleController->World()->Ball()->_rb->motion, Rigidbody::Motion::Kinematic);
 
-  // A ticket stands in for the video; a second tap in the same moment buys no second drop.
+  // A ticket stands in for the video. The one ball dropped, another press spends nothing.
   Duskel::SetOwnedQuantity("it-ticket", 2);
   Play("tap Panel/Game/Drop\nwait 0.3\nexpect hidden Panel/Game/Drop");
+  screen->OnPlayButtonClicked();
   EXPECT_EQ(Duskel::GetOwnedQuantity("it-ticket"), 1);
   Play("tap Panel/Exit\nuntil LevelPopupController/Play\nwait 3");
   EXPECT_FALSE(screen);
   EXPECT_FALSE(Board());
+  EXPECT_EQ(Hints(), hints);
+  EXPECT_EQ(game.Faults(), 0);
+}
+
+TEST_F(PlinkoScreenTest, ASlotThatPaysNothingShowsNoPrizeButTheScreenStillCloses) {
+  for (PlinkoZoneTrigger* slot : Board()->FindAllInChildren<PlinkoZoneTrigger>()) slot->RewardAmount = 0;
+  const int hints = Hints();
+  Duskel::SetOwnedQuantity("it-ticket", 1);
+  Play("tap Panel/Game/Drop");
+  ASSERT_TRUE(game.driver.WaitUntil([&] { return !screen->GambleController->World()->Ball(); }, 20));
+  Play("wait 0.5\nexpect hidden Panel/Prize\nwait 2\nuntil LevelPopupController/Play");
+  EXPECT_FALSE(screen);
   EXPECT_EQ(Hints(), hints);
   EXPECT_EQ(game.Faults(), 0);
 }
