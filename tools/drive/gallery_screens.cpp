@@ -58,15 +58,15 @@ std::function<void(DrivenGame&)> GiftBox(int opened) {
   };
 }
 
-// Plinko, called up as the end of a level would, and its ball dropped for a ticket and left to fall for so long.
-std::function<void(DrivenGame&)> Plinko(double falling) {
-  return [falling](DrivenGame& game) {
+// Plinko, called up as the end of a level would, and then, if asked, its ball dropped for a ticket and these steps.
+std::function<void(DrivenGame&)> Plinko(std::string afterDrop) {
+  return [afterDrop](DrivenGame& game) {
     ToGameplay(game);
     GambleManager::Instance()->OpenGambleScreen(GambleType::Plinko);
     Steps(game, "wait 1", "to plinko");
-    if (falling <= 0) return;
+    if (afterDrop.empty()) return;
     OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", 1);
-    Steps(game, Format("tap Panel/Game/Drop\nwait {0}", falling), "the drop");
+    Steps(game, "tap Panel/Game/Drop\n" + afterDrop, "the drop");
   };
 }
 
@@ -216,9 +216,9 @@ const std::array kScreens = {
     GalleryScreen{"gift-box-second-chance", GiftBox(1)},
     GalleryScreen{"gift-box-both-opened", GiftBox(2)},
     // Plinko: waiting, falling, and paid.
-    GalleryScreen{"plinko", Plinko(0)},
-    GalleryScreen{"plinko-falling", Plinko(0.9)},
-    GalleryScreen{"plinko-won", Plinko(4)},
+    GalleryScreen{"plinko", Plinko("")},
+    GalleryScreen{"plinko-falling", Plinko("wait 1.6")},
+    GalleryScreen{"plinko-won", Plinko("until visible Panel/Prize\nwait 0.5")},
 };
 
 }  // namespace
