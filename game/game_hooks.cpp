@@ -5,6 +5,7 @@
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
 #include "game/bonus/gamble/gamble_manager.h"
+#include "game/bonus/plinko/plinko_screen_controller.h"
 #include "game/bonus/slot/slot_screen_controller.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
@@ -262,6 +263,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The lucky wheel: its sections and configuration, its screen and claim popup, the free-spin countdown and the badge.
   types.Add<ValueReward, ItemReward, LuckyWheelReward, LuckyWheelRewardCollection, LuckyWheelConfig>();
   types.Add<SectionView, RewardView, LuckyWheelView, LuckyWheelSfx, TimerView, LuckyWheelNotify>();
+  // Plinko: its screen, the canvas side, the board in its own world, the ball and the prize slots.
+  types.Add<PlinkoScreenController, PlinkoCanvasController, WorldToCanvasRenderer, WorldToCanvasObject>();
+  types.Add<PlinkoWorldController, PlinkoBall, PlinkoZoneTrigger>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -72,6 +72,18 @@ std::function<void(DrivenGame&)> GiftBox(int opened) {
   };
 }
 
+// Plinko, called up as the end of a level would, and then, if asked, its ball dropped for a ticket and these steps.
+std::function<void(DrivenGame&)> Plinko(std::string afterDrop) {
+  return [afterDrop](DrivenGame& game) {
+    ToGameplay(game);
+    GambleManager::Instance()->OpenGambleScreen(GambleType::Plinko);
+    Steps(game, "wait 1", "to plinko");
+    if (afterDrop.empty()) return;
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", 1);
+    Steps(game, "tap Panel/Game/Drop\n" + afterDrop, "the drop");
+  };
+}
+
 // A page of the home screen, by a tap on its tab.
 std::function<void(DrivenGame&)> HomePage(std::string page) {
   return [page](DrivenGame& game) {
@@ -439,6 +451,10 @@ const std::array kScreens = {
     GalleryScreen{"slot-machine", SlotMachine(0)},
     GalleryScreen{"slot-machine-missed", SlotMachine(1)},
     GalleryScreen{"slot-machine-won", SlotMachine(2)},
+    // Plinko: waiting, falling, and paid.
+    GalleryScreen{"plinko", Plinko("")},
+    GalleryScreen{"plinko-falling", Plinko("wait 1.6")},
+    GalleryScreen{"plinko-won", Plinko("until visible Panel/Prize\nwait 0.5")},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "game/bonus/gamble/gamble_manager.h"
+#include "game/bonus/plinko/plinko_screen_controller.h"
 #include "game/bonus/slot/slot_screen_controller.h"
 #include "game/startup/init.h"
 
@@ -36,6 +37,7 @@ GambleType GambleManager::GambleTypeFor(int userLevel) const {
 void GambleManager::OpenGambleScreen(GambleType gambleType) {
   switch (gambleType) {
     case GambleType::Slot: OpenScreen<SlotScreenController>(gambleType); return;
+    case GambleType::Plinko: OpenScreen<PlinkoScreenController>(gambleType); return;
     default: break;
   }
   throw Error("gambleType {0} is out of range", static_cast<int>(gambleType));
