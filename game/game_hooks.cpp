@@ -4,6 +4,7 @@
 #include "game/analytics/analytics_manager.h"
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
+#include "game/bonus/cups/shuffle_screen_controller.h"
 #include "game/bonus/gamble/gamble_manager.h"
 #include "game/features/cosmetics/cosmetic_item.h"
 #include "game/features/cosmetics/cosmetic_option_button.h"
@@ -232,6 +233,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<GiftBoxConfig, GiftBoxRewardCollection, GiftBoxReward, GiftBoxValueReward, GiftBoxItemReward>();
   types.Add<GiftBoxViewController, BoxView, GiftBoxRotateAnimationController, BackShineRotationControl>();
   types.Add<BGAnimationControl, GiftBoxSoundReferences, GiftBoxAnimationEventController>();
+  // The cup game: its cups and their shuffle, and its screen in a magician's and a pirate's dressing.
+  types.Add<ShuffleCup, CupShuffleController, ShuffleScreenController, MagicShuffleScreenController>();
+  types.Add<PirateShuffleScreenController>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -8,6 +8,8 @@
 #include "engine/render/panel.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/bonus/cups/shuffle_screen_controller.h"
+#include "game/bonus/gamble/gamble_manager.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/ticket_popup.h"
@@ -54,6 +56,24 @@ std::function<void(DrivenGame&)> GiftBox(int opened) {
     Steps(game, "until Prompt\nwait 0.5", "to the gift boxes");
     if (opened >= 1) Steps(game, "tap Box1\nwait 3.5", "the first box");
     if (opened >= 2) Steps(game, "tap Box2\nuntil Next\nwait 1", "the second box");
+  };
+}
+
+// The cup game, which no level's end offers yet: opened over the map by a call, watched for that long, and, when
+// asked, won by a tap on the prize cup paid with a ticket.
+std::function<void(DrivenGame&)> Cups(GambleType type, double seconds, bool won) {
+  return [=](DrivenGame& game) {
+    ToHome(game);
+    GambleManager::Instance()->OpenGambleScreen(type);
+    Steps(game, Format("wait {0}", seconds), "to the cups");
+    if (!won) return;
+    const CupShuffleController* cups = The<World>().Find<CupShuffleController>();
+    if (!cups) throw Error("no cup game is shown");
+    const auto full = std::ranges::find_if(
+        cups->Cups(), [&](const Handle<ShuffleCup>& cup) { return cup && cup->ID == cups->FullCupId(); });
+    if (full == cups->Cups().end()) throw Error("no cup holds the prize");
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", 1);
+    Steps(game, "tap " + (*full)->Owner().name + "\nwait 1.5", "the prize cup");
   };
 }
 
@@ -202,6 +222,12 @@ const std::array kScreens = {
     GalleryScreen{"gift-box", GiftBox(0)},
     GalleryScreen{"gift-box-second-chance", GiftBox(1)},
     GalleryScreen{"gift-box-both-opened", GiftBox(2)},
+    // The cup game in both dressings: the cups lifted over the prize, mid-shuffle, waiting for a pick, and won.
+    GalleryScreen{"cups-magic-shown", Cups(GambleType::MagicCupShuffle, 0.9, false)},
+    GalleryScreen{"cups-magic-shuffling", Cups(GambleType::MagicCupShuffle, 3.3, false)},
+    GalleryScreen{"cups-magic-won", Cups(GambleType::MagicCupShuffle, 4.6, true)},
+    GalleryScreen{"cups-pirate-shown", Cups(GambleType::PirateCupShuffle, 0.9, false)},
+    GalleryScreen{"cups-pirate-choosing", Cups(GambleType::PirateCupShuffle, 6, false)},
 };
 
 }  // namespace

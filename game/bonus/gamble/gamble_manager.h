@@ -23,6 +23,9 @@ class GambleManager : public SceneSingleton<GambleManager> {
   // The game for a level; a level before the first gets the first game.
   GambleType GambleTypeFor(int userLevel) const;
 
+  // Shows the screen of that game. Throws for a value that names no game.
+  void OpenGambleScreen(GambleType gambleType);
+
   // Every game, in the order of their turns.
   const std::array<GambleType, 4> _gambleTypeArray{GambleType::Slot, GambleType::Plinko, GambleType::MagicCupShuffle,
                                                    GambleType::PirateCupShuffle};
