@@ -47,6 +47,7 @@ void CupShuffleController::OnCreate() {
   _positionSortedCups = _cups;
   for (const Handle<ShuffleCup>& cup : _cups) {
     if (!cup) continue;
+    _cupsDictionary.try_emplace(cup->ID, cup);
     cup->CupClicked.Subscribe(this, [this](int id) { TryCupClick(id); });
     cup->FullCupFound.Subscribe(this, [this] { OnFullCupFound(); });
     cup->SetClickable(false);
@@ -93,7 +94,7 @@ void CupShuffleController::SpawnReward() {
   ShuffleCup* full = _cups[The<Random>().Range(0, static_cast<int>(_cups.size()))].Get();
   if (!full) return;
   full->IsFull = true;
-  _cupAnimationController->SetBool(full->ID, kIsFull, true);
+  _cupAnimationController->SetBool(full->ID, IsFullID, true);
   _fullCupId = full->ID;
   if (_rewardTemplate.name.empty() || !_useRewardTemplate) return;
   SceneObject& reward = The<Resources>().Spawn(_rewardTemplate, &Owner());
@@ -113,10 +114,10 @@ void CupShuffleController::PlayGamble() {
 
 Task CupShuffleController::Play() {
   SetCupsClickable(false);
-  _cupAnimationController->SetTrigger(kOpen);
+  _cupAnimationController->SetTrigger(OpenID);
   PlaySound(kOpenSound);
   co_await Seconds(_openDuration + _waitWhileOpenDuration);
-  _cupAnimationController->SetTrigger(kClose);
+  _cupAnimationController->SetTrigger(CloseID);
   PlaySound(kCloseSound);
   co_await Seconds(_closeDuration);
   PlayFigure(_shuffleStart, 0, false);
@@ -171,7 +172,7 @@ void CupShuffleController::CupClickSuccessful(int cupID) {
   }
   Failed.Raise(true);
   After(_openDuration + _waitWhileOpenDuration, [this, cupID] {
-    _cupAnimationController->SetTrigger(cupID, kClose);
+    _cupAnimationController->SetTrigger(cupID, CloseID);
     PlaySound(kCloseSound);
   });
   After(_waitWhileOpenDuration + 2 * _closeDuration, [this] { PlayGamble(); });
@@ -179,8 +180,8 @@ void CupShuffleController::CupClickSuccessful(int cupID) {
 
 void CupShuffleController::ResetGamble() {
   PlayFigure(_idle, 0, true);
-  _cupAnimationController->SetBool(kIsFull, false);
-  _cupAnimationController->SetTrigger(kClose);
+  _cupAnimationController->SetBool(IsFullID, false);
+  _cupAnimationController->SetTrigger(CloseID);
   if (ShuffleCup* full = CupWithId(_fullCupId)) full->IsFull = false;
   _fullCupId = -1;
   SetCupsClickable(false);

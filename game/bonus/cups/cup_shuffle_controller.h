@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +19,9 @@ namespace quorbit {
 // game. The cups take picks only between the end of a shuffle and a paid pick.
 class CupShuffleController : public Component, public IGamble {
  public:
-  static constexpr std::string_view kOpen = "Open";
-  static constexpr std::string_view kClose = "Close";
-  static constexpr std::string_view kIsFull = "IsFull";
+  static constexpr std::string_view OpenID = ShuffleCup::kOpenTrigger;
+  static constexpr std::string_view CloseID = ShuffleCup::kCloseTrigger;
+  static constexpr std::string_view IsFullID = ShuffleCup::kFullBool;
   static constexpr std::string_view kRewardedFrom = "Gacha_Shuffle";
   static constexpr std::string_view kShuffleTask = "Shuffle Gamble";
   static constexpr int kPrizeAmount = 3;
@@ -88,6 +89,7 @@ class CupShuffleController : public Component, public IGamble {
   ShuffleCup* CupWithId(int cupID) const;
 
   std::vector<Handle<ShuffleCup>> _positionSortedCups;
+  std::map<int, Handle<ShuffleCup>> _cupsDictionary;  // By ID.
   std::unique_ptr<CupAnimationController> _cupAnimationController;
   std::unique_ptr<CupShuffler> _cupShuffler;
   TaskHandle _shuffleHandle;

@@ -28,7 +28,7 @@ void ShuffleCup::SetClickable(bool clickable) {
 }
 
 void ShuffleCup::OpenAsPick() {
-  if (animator) animator->SetTrigger("Open");
+  if (animator) animator->SetTrigger(std::string(kOpenTrigger));
   if (IsFull) FullCupFound.Raise();
 }
 

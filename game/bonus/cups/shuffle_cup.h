@@ -14,6 +14,11 @@ namespace quorbit {
 // opened is the game's to decide once the pick is paid for.
 class ShuffleCup : public Component {
  public:
+  // Its animator's triggers, and the bool that marks the cup with the prize.
+  static constexpr std::string_view kOpenTrigger = "Open";
+  static constexpr std::string_view kCloseTrigger = "Close";
+  static constexpr std::string_view kFullBool = "IsFull";
+
   static void Describe(Type<ShuffleCup>& type);
 
   // Its place, as the shuffle reads and moves it.
