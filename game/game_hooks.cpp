@@ -4,6 +4,7 @@
 #include "game/analytics/analytics_manager.h"
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
+#include "game/bonus/cups/shuffle_screen_controller.h"
 #include "game/bonus/gamble/gamble_manager.h"
 #include "game/bonus/plinko/plinko_screen_controller.h"
 #include "game/bonus/slot/slot_screen_controller.h"
@@ -266,6 +267,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   // Plinko: its screen, the canvas side, the board in its own world, the ball and the prize slots.
   types.Add<PlinkoScreenController, PlinkoCanvasController, WorldToCanvasRenderer, WorldToCanvasObject>();
   types.Add<PlinkoWorldController, PlinkoBall, PlinkoZoneTrigger>();
+  // The cup game: its cups and their shuffle, and its screen in a magician's and a pirate's dressing.
+  types.Add<ShuffleCup, CupShuffleController, ShuffleScreenController, MagicShuffleScreenController>();
+  types.Add<PirateShuffleScreenController>();
 }
 
 void AddGameLoadHooks(Application& application) {

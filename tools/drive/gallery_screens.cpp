@@ -11,6 +11,7 @@
 #include "engine/render/panel.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/bonus/cups/shuffle_screen_controller.h"
 #include "game/bonus/gamble/gamble_manager.h"
 #include "game/bonus/slot/slot_screen_controller.h"
 #include "game/features/cosmetics/compliment_schedules.h"
@@ -81,6 +82,24 @@ std::function<void(DrivenGame&)> Plinko(std::string afterDrop) {
     if (afterDrop.empty()) return;
     OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", 1);
     Steps(game, "tap Panel/Game/Drop\n" + afterDrop, "the drop");
+  };
+}
+
+// The cup game, which no level's end offers yet: opened over the map by a call, watched for that long, and, when
+// asked, won by a tap on the prize cup paid with a ticket.
+std::function<void(DrivenGame&)> Cups(GambleType type, double seconds, bool won) {
+  return [=](DrivenGame& game) {
+    ToHome(game);
+    GambleManager::Instance()->OpenGambleScreen(type);
+    Steps(game, Format("wait {0}", seconds), "to the cups");
+    if (!won) return;
+    const CupShuffleController* cups = The<World>().Find<CupShuffleController>();
+    if (!cups) throw Error("no cup game is shown");
+    const auto full = std::ranges::find_if(
+        cups->Cups(), [&](const Handle<ShuffleCup>& cup) { return cup && cup->ID == cups->FullCupId(); });
+    if (full == cups->Cups().end()) throw Error("no cup holds the prize");
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-ticket", 1);
+    Steps(game, "tap " + (*full)->Owner().name + "\nwait 1.5", "the prize cup");
   };
 }
 
@@ -455,6 +474,12 @@ const std::array kScreens = {
     GalleryScreen{"plinko", Plinko("")},
     GalleryScreen{"plinko-falling", Plinko("wait 1.6")},
     GalleryScreen{"plinko-won", Plinko("until visible Panel/Prize\nwait 0.5")},
+    // The cup game in both dressings: the cups lifted over the prize, mid-shuffle, waiting for a pick, and won.
+    GalleryScreen{"cups-magic-shown", Cups(GambleType::MagicCupShuffle, 0.9, false)},
+    GalleryScreen{"cups-magic-shuffling", Cups(GambleType::MagicCupShuffle, 3.3, false)},
+    GalleryScreen{"cups-magic-won", Cups(GambleType::MagicCupShuffle, 4.6, true)},
+    GalleryScreen{"cups-pirate-shown", Cups(GambleType::PirateCupShuffle, 0.9, false)},
+    GalleryScreen{"cups-pirate-choosing", Cups(GambleType::PirateCupShuffle, 6, false)},
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ class GambleManager : public SceneSingleton<GambleManager> {
   static bool IsGambleDue(int levelIndex);
   // The game for a level; a level before the first gets the first game.
   GambleType GambleTypeFor(int userLevel) const;
+  // Shows the screen of the game whose turn the level is.
+  void OpenGambleScreen(int userLevel);
   // Shows the screen of a game. Throws for a value that names no game.
   void OpenGambleScreen(GambleType gambleType);
 
