@@ -9,6 +9,7 @@
 #include "engine/text/localization.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/bonus/gamble/gamble_manager.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
 #include "game/features/giftbox/gift_box_manager.h"
@@ -690,6 +691,15 @@ void GameManager::NextLevel() {
     SetState(GameState::Map);
     map.SetMapLevel(user.LevelIndex);
     StartTask(C_OpenCosmeticPopup());
+    return;
+  }
+  // A game of chance, when its turn has come; closing it goes on to the map and the level popup.
+  if (GambleManager::IsGambleDue(user.LevelIndex)) {
+    MapLevelControls& map = *MapLevelControls::Instance();
+    map.GetLevel();
+    SetState(GameState::Map);
+    map.SetMapLevel(user.LevelIndex);
+    GambleManager::Instance()->OpenGambleScreen(user.LevelIndex);
     return;
   }
   // The lucky wheel between levels, when its turn has come.

@@ -38,8 +38,8 @@ int LastLevel(const Arguments& arguments) {
 }
 
 // Plays the level that is on the screen by its file's solution, and leaves its panel by Next unless it is the last
-// one asked for. Answers the level's number.
-int PlayLevel(DrivenGame& game, int lastLevel) {
+// one asked for. Answers the level's number, and notes what came between it and the next.
+int PlayLevel(DrivenGame& game, int lastLevel, std::string& between) {
   GameManager& manager = *GameManager::Instance();
   const auto playing = [&] { return manager.State() == GameState::Playing; };
   // A returning player starts on the map.
@@ -54,7 +54,7 @@ int PlayLevel(DrivenGame& game, int lastLevel) {
   PlayOutTheWin(game, name);
   if (level >= lastLevel) return level;
   if (HasMap()) {
-    PlayOnThroughTheMap(game, name + " panel");
+    between = PlayOnThroughTheMap(game, name + " panel");
   } else {
     game.driver.RunScript("until Next\ntap Next", name + " panel");
   }
@@ -68,8 +68,9 @@ void Campaign(DrivenGame& game, const Arguments& arguments) {
   const int lastLevel = LastLevel(arguments);
   for (int level = 0; level < lastLevel;) {
     Node line = Node::Map();
+    std::string between;
     try {
-      level = PlayLevel(game, lastLevel);
+      level = PlayLevel(game, lastLevel, between);
     } catch (const std::exception& error) {
       line.Set("level", Node::Plain(std::to_string(GameManager::User().LevelIndex)));
       line.Set("ok", Node::Plain("false"));
@@ -81,6 +82,7 @@ void Campaign(DrivenGame& game, const Arguments& arguments) {
     // The win is saved by the time the panel shows, so the line is printed once a restart would keep it.
     line.Set("level", Node::Plain(std::to_string(level)));
     line.Set("ok", Node::Plain("true"));
+    if (!between.empty()) line.Set("between", Node::Text(between));
     PrintLine(line);
   }
   game.Quit();

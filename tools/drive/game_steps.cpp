@@ -58,11 +58,13 @@ void PlayOutTheWin(DrivenGame& game, const std::string& name) {
 // The map is there while the levels are played on it too, out of sight.
 bool HasMap() { return The<World>().Find<MapLevelControls>(Search::IncludeInactive) != nullptr; }
 
-void PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
+std::string PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
+  std::string between;
   // A gift-box level ends on the gift boxes, which a player who wants to play on leaves by No thanks.
   const auto boxes = [] { return The<World>().Find<GiftBoxViewController>() != nullptr; };
   game.driver.WaitUntil([&] { return boxes() || The<World>().Find<WinPanelControls>() != nullptr; }, kWinPatience);
   if (boxes()) {
+    between = "GiftBoxViewController";
     game.driver.RunScript("until NoThanks\ntap NoThanks\nwait 2", name);
   } else {
     game.driver.RunScript("until Next\ntap Next\nwait 2", name);
@@ -74,24 +76,36 @@ void PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
   }
   // So may the daily quests, once, which the player closes to play on.
   if (const SceneObject* quests = The<World>().FindByName("QuestController"); quests && quests->IsActiveInHierarchy()) {
+    between = "QuestController";
     game.driver.RunScript("tap QuestController/Card/Close\nwait 1", name);
+  }
+  // A game of chance may come between levels; a player who wants to play on leaves it by its exit.
+  for (const char* screen : {"SlotScreenController", "PlinkoScreenController", "MagicShuffleScreenController",
+                             "PirateShuffleScreenController"}) {
+    if (!The<World>().FindByName(screen)) continue;
+    between = screen;
+    game.driver.RunScript(Format("until {0}/Panel/Exit\nwait 0.5\ntap {0}/Panel/Exit\nwait 1", screen), name);
   }
   // The lucky wheel may come between levels; a player who wants to play on says no thanks to it.
   const SceneObject* wheel = The<World>().FindByName("pass-popup");
   if (wheel && wheel->IsActiveInHierarchy()) {
+    between = "LuckyWheel";
     game.driver.RunScript("until pass-popup/NoThanks\ntap pass-popup/NoThanks\nwait 1", name);
   }
   // So may a cosmetic for Tovan, which the player turns down; the map is then left without its level popup.
-  bool turnedDown = false;
   for (const auto& [popup, button] :
        {std::pair{"CosmeticGiftPopupController", "NoThanks"}, std::pair{"RandomCosmeticPopUpController", "Close"}}) {
     if (The<World>().FindByName(popup)) {
       game.driver.RunScript(Format("until {0}/{1}\nwait 0.5\ntap {0}/{1}\nwait 1", popup, button), name);
-      turnedDown = true;
+      between = popup;
     }
   }
-  if (turnedDown) return PlayFromTheMap(game, name);
+  if (between.starts_with("Cosmetic") || between.starts_with("RandomCosmetic")) {
+    PlayFromTheMap(game, name);
+    return between;
+  }
   game.driver.RunScript("until LevelPopupController/Play\ntap LevelPopupController/Play", name);
+  return between;
 }
 
 void PlayFromTheMap(DrivenGame& game, const std::string& name) {

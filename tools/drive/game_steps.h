@@ -30,8 +30,9 @@ void PlayOutTheWin(DrivenGame& game, const std::string& name);
 bool HasMap();
 
 // From the level-complete panel by Next to the map, whose level popup opens on its own, and by its Play into the
-// next level.
-void PlayOnThroughTheMap(DrivenGame& game, const std::string& name);
+// next level. Whatever comes between, a player who wants to play on turns down; the name of what came is answered,
+// or nothing.
+std::string PlayOnThroughTheMap(DrivenGame& game, const std::string& name);
 
 // From the map, where a returning player starts, into the current level: a tap on Tovan opens its popup.
 void PlayFromTheMap(DrivenGame& game, const std::string& name);

@@ -13,7 +13,7 @@ TEST(CampaignCommand, ANewPlayerPlaysThroughTheFirstTenLevels) {
       RunProgram(Format("quorbit-drive campaign --to 10 --data-dir '{0}' --shots '{0}'", data.Path().string()));
   EXPECT_EQ(played.exitCode, 0) << played.output;
   for (int level = 1; level <= 10; ++level) {
-    EXPECT_THAT(played.output, HasSubstr(Format(R"({{"level":{0},"ok":true}})", level)));
+    EXPECT_THAT(played.output, HasSubstr(Format(R"({{"level":{0},"ok":true)", level)));
   }
   EXPECT_THAT(played.output, Not(HasSubstr(R"("level":11)")));
 }
@@ -25,6 +25,14 @@ TEST(CampaignCommand, EveryLevelIsWonByItsSolutionFromAFreshStart) {
       RunProgram(Format("quorbit-drive campaign --data-dir '{0}' --shots '{0}'", data.Path().string()));
   EXPECT_EQ(played.exitCode, 0) << played.output;
   EXPECT_THAT(played.output, Not(HasSubstr(R"("ok":false)")));
+  // The games of chance take turns after every sixth level from the fourteenth: what comes after levels 13, 19, 25,
+  // 31 and 37 is what the player is led through on the way to the next.
+  for (const auto& [level, screen] :
+       {std::pair{13, "SlotScreenController"}, std::pair{19, "PlinkoScreenController"},
+        std::pair{25, "MagicShuffleScreenController"}, std::pair{31, "PirateShuffleScreenController"},
+        std::pair{37, "SlotScreenController"}}) {
+    EXPECT_THAT(played.output, HasSubstr(Format(R"({{"level":{0},"ok":true,"between":"{1}"}})", level, screen)));
+  }
 }
 
 // One who comes back finds the map at their level, and plays on from there.
@@ -35,8 +43,8 @@ TEST(CampaignCommand, AReturningPlayerGoesOnFromTheMap) {
   const CommandResult played = RunProgram("quorbit-drive campaign --to 4 " + options);
   EXPECT_EQ(played.exitCode, 0) << played.output;
   EXPECT_THAT(played.output, Not(HasSubstr(R"("level":2)")));
-  EXPECT_THAT(played.output, HasSubstr(R"({"level":3,"ok":true})"));
-  EXPECT_THAT(played.output, HasSubstr(R"({"level":4,"ok":true})"));
+  EXPECT_THAT(played.output, HasSubstr(R"({"level":3,"ok":true)"));
+  EXPECT_THAT(played.output, HasSubstr(R"({"level":4,"ok":true)"));
 }
 
 }  // namespace
