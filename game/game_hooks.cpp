@@ -70,6 +70,7 @@
 #include "game/levels/who_is_not_alive_level_manager.h"
 #include "game/levels/xray/xray_levels.h"
 #include "game/screens/ads/game_state_while_ad.h"
+#include "game/screens/debug/debug_options.h"
 #include "game/screens/gameplay/gameplay_animation_controller.h"
 #include "game/screens/gameplay/hint_side_button.h"
 #include "game/screens/home/home_state.h"
@@ -250,6 +251,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CosmeticOptionList, CosmeticTabNotify, CosmeticRW, CosmeticRWCollection, CosmeticRWConfig>();
   // The frame of the games of chance that some levels end on.
   types.Add<GambleManager, GambleScreenView>();
+  // The developer's options, which the driver reaches by name.
+  types.Add<DebugOptions>();
   // The slot machine.
   types.Add<SlotController, SlotMachineController, SlotScreenController>();
   // The gift boxes: their reward table, their screen, its boxes, shuffle, shines, sky and sounds.

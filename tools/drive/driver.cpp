@@ -28,6 +28,7 @@ constexpr StepEntry kSteps[] = {
     {"clock", steps::SetClock},  {"wait", steps::WaitFor},
     {"until", steps::WaitUntil}, {"expect", steps::Expect},
     {"shot", steps::Shot},       {"tree", steps::Tree},
+    {"call", steps::Call},       {"set", steps::SetField},
 };
 
 }  // namespace

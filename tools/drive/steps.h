@@ -38,4 +38,8 @@ void Expect(Driver& driver, Words& words);
 void Shot(Driver& driver, Words& words);
 void Tree(Driver& driver, Words& words);
 
+// reflection_steps.cpp
+void Call(Driver& driver, Words& words);
+void SetField(Driver& driver, Words& words);
+
 }  // namespace quorbit::steps
