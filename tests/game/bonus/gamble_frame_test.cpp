@@ -75,15 +75,19 @@ class CoinScreenController : public GambleScreenController<CoinFlip> {
   }
 };
 
+// A screen whose look is missing from the content.
+class LostScreenController : public CoinScreenController {};
+
 class CoinManager : public GambleManager {
  public:
   Handle<CoinScreenController> Open() { return OpenScreen<CoinScreenController>(GambleType::Plinko); }
+  Handle<LostScreenController> OpenLost() { return OpenScreen<LostScreenController>(GambleType::Slot); }
 };
 
 class GambleFrameTest : public DriverTest {
  protected:
   GambleFrameTest() {
-    The<TypeRegistry>().Add<CoinFlip, CoinScreenController, CoinManager>();
+    The<TypeRegistry>().Add<CoinFlip, CoinScreenController, LostScreenController, CoinManager>();
     SetContent("templates/Basalto/CoinScreenController", R"yaml(
 use: gamble/frame
 titleKey: GambleWon
@@ -149,6 +153,15 @@ TEST_F(GambleFrameTest, TheBackKeyForTheGameAndTheExitButtonCloseItAndOtherNames
   EXPECT_FALSE(screen);
   EXPECT_FALSE(Has("Gamble"));
   EXPECT_EQ(TakeFaults(), std::vector<std::string>{});
+}
+
+// The level's end must not stop at a game that cannot be shown.
+TEST_F(GambleFrameTest, AScreenThatCannotBeShownGoesOnToTheMap) {
+  GameManager::Instance()->SetState(GameState::LevelUp);
+  EXPECT_FALSE(Manager().OpenLost());
+  EXPECT_EQ(GameManager::Instance()->State(), GameState::Map);
+  EXPECT_FALSE(Has("Gamble"));
+  TakeFaults();
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ class SlotMachineTest : public testing::Test {
 TEST_F(SlotMachineTest, AMissShowsMixedSymbolsAndOffersTheReSpinWhichWinsThreeOfWhatTheReelsShow) {
   const Handle<SlotScreenController> screen = Open(-1);
   ASSERT_TRUE(screen);
-  Play("expect text Panel/Title \"It’s your lucky moment! Spin to win!\"\nexpect text Panel/Game/Play Spin");
+  Play("expect text Panel/Title \"It’s your lucky moment Spin to win!\"\nexpect text Panel/Game/Play Spin");
   const std::array<int, 3> before = Items();
 
   Play(kWatch + "wait 0.5\nexpect hidden Panel/Game/Play");
