@@ -20,6 +20,7 @@
 #include "game/flow/popup_manager.h"
 #include "game/flow/puzzles/single_stroke_drawer.h"
 #include "game/levels/who_is_not_alive_level_manager.h"
+#include "game/screens/home/fixed_scroll_rect.h"
 #include "game/screens/home/scroll_controller.h"
 #include "game/screens/map/map_level_controls.h"
 #include "game/screens/navigation/ui_manager.h"
@@ -792,8 +793,7 @@ void GameManager::ShowSpecialChaptersMenu() {
   SetState(GameState::Map);
   PopupManager::Instance()->ClearPopups();
   UIManager::Instance()->History.PushUI(std::string(UINames::SpecialLevels));
-  constexpr int kSpecialLevelsPage = 0;
-  ScrollController::Instance()->ScrollToPage(kSpecialLevelsPage);
+  ScrollController::Instance()->ScrollToPage(FixedScrollRect::kSpecialLevelsPage);
   MapLevelControls::Instance()->ReturnToMap();
 }
 

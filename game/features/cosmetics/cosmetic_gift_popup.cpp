@@ -5,6 +5,7 @@
 #include "game/analytics/game_events.h"
 #include "game/features/cosmetics/cosmetic_grant.h"
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
+#include "game/screens/home/fixed_scroll_rect.h"
 #include "game/screens/home/scroll_controller.h"
 #include "sdk/services/inventory/duskel.h"
 #include "sdk/services/inventory/duskel_item_ids.h"
@@ -18,7 +19,6 @@ using OrteliaGames::DuskelModule::DuskelItemIds;
 constexpr std::string_view kRewardedClick = "ev_cosmetic_popup_rewarded_click";
 constexpr std::string_view kRewardedComplete = "ev_cosmetic_popup_rewarded_complete";
 constexpr std::string_view kRewardedFailed = "ev_cosmetic_popup_rewarded_failed";
-constexpr int kCosmeticsPage = 1;
 
 void SendWithSnapShot(std::string_view event) { SendToFirebase(event, GameManager::Instance()->GetProfileSnapShot()); }
 
@@ -31,7 +31,7 @@ void SetActive(const Handle<SceneObject>& object, bool active) {
 }  // namespace
 
 void ShowGivenCosmetic(const std::string& itemId) {
-  ScrollController::Instance()->ScrollToPage(kCosmeticsPage);
+  ScrollController::Instance()->ScrollToPage(FixedScrollRect::kCosmeticsPage);
   const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Existing();
   if (!panel) return;
   if (itemId.find("eyes") != std::string::npos) {

@@ -7,6 +7,7 @@
 #include "game/features/cosmetics/cosmetic_panel_controls.h"
 #include "game/features/cosmetics/cosmetic_popup_schedule.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/home/fixed_scroll_rect.h"
 #include "game/screens/home/scroll_controller.h"
 #include "game/screens/map/map_level_controls.h"
 #include "game/startup/app_constants.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr std::size_t kGiftParts = 3;
 constexpr std::size_t kRandomParts = 4;
-constexpr int kMapPage = 2;
 
 bool Contains(const std::vector<int>& levels, int level) { return std::ranges::find(levels, level) != levels.end(); }
 
@@ -101,7 +101,7 @@ void CosmeticGiftPopUpManager::ShowPopUp() {
   std::vector<const CosmeticItem*> hair = unowned(&CosmeticPanelControls::hairList);
   std::vector<const CosmeticItem*> mouth = unowned(&CosmeticPanelControls::mouthList);
   if (eyes.empty() && hair.empty() && mouth.empty()) {
-    ScrollController::Instance()->ScrollToPage(kMapPage);
+    ScrollController::Instance()->ScrollToPage(FixedScrollRect::kHomePage);
     GameManager::Instance()->SetIsPopupActive(false);
     MapLevelControls::Instance()->OpenLevelPopup(GameManager::User().LevelIndex);
     return;

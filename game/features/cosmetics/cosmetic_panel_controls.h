@@ -85,7 +85,6 @@ class CosmeticPanelControls : public OrteliaGames::Toolery::SingletonBehaviour<C
   static constexpr int kFirstEquipSound = 4;
   static constexpr int kPurchaseSound = 7;
   static constexpr int kUnequipSound = 8;
-  static constexpr int kCosmeticsPage = 1;
 
   static void DescribePage(Type<CosmeticPanelControls>& type);
   void OpenHairPanel();

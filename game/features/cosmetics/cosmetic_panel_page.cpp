@@ -88,7 +88,7 @@ void CosmeticPanelControls::PlayTovanOpenAnimation(int /*fromPage*/, int toPage,
     PlaySoundTransition(kFirstPageSound);
   }
   currentPageIndex = toPage;
-  if (toPage != kCosmeticsPage || !tovanOpenAnimator) return;
+  if (toPage != FixedScrollRect::kCosmeticsPage || !tovanOpenAnimator) return;
   tovanOpenAnimator->SetTimeScale(kWalkSpeed);
   tovanOpenAnimator->Play(std::string(kWalkClip));
   // One stroll, then back to standing.

@@ -31,6 +31,9 @@ class FixedScrollRect : public ScrollView {
 
   static void Describe(Type<FixedScrollRect>& type);
 
+  // The pages, left to right: the special levels, the cosmetics, the map (the home page), the shop, the settings.
+  static constexpr int kSpecialLevelsPage = 0;
+  static constexpr int kCosmeticsPage = 1;
   static constexpr int kHomePage = 2;
 
   // Heard by feature screens for the life of the game.

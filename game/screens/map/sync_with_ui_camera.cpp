@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/screen.h"
+#include "game/screens/home/fixed_scroll_rect.h"
 
 namespace quorbit {
 
@@ -34,7 +35,7 @@ void SyncWithUICamera::OnCameraArrangeFinished() {
 }
 
 void SyncWithUICamera::OnSwipeDetected(int index) {
-  if (cameraScrollControl) cameraScrollControl->SetEnabled(index == kMapPage);
+  if (cameraScrollControl) cameraScrollControl->SetEnabled(index == FixedScrollRect::kHomePage);
 }
 
 }  // namespace quorbit

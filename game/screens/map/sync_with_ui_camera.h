@@ -25,7 +25,6 @@ class SyncWithUICamera : public Component {
   void OnCreate() override;
 
  private:
-  static constexpr int kMapPage = 2;
 };
 
 }  // namespace quorbit

@@ -16,25 +16,14 @@ namespace quorbit {
 namespace {
 
 using OrteliaGames::DuskelModule::Duskel;
-using OrteliaGames::StorixModule::Storix;
 
 // The game scene as the boot leaves it, with two test levels in the pool.
 class GameplayScreenTest : public SdkTest {
  protected:
   void SetUp() override {
     Relaunch();
-    StartedGameManager().Owner().Destroy();
-    OrteliaGames::GameUtilities::PlayerDataManager::Instance().Initialize();
-    ProfileDataStore::Instance()->Initialize();
-    Duskel::Instance().Initialize(*ProfileDataStore::Instance());
-    ProfileManager::Instance()->Initialize();
-    ProfileManager::Instance()->StartTask(ProfileManager::Instance()->C_LoadUserProfile());
-    QuestionPool pool{.DailyQuestions = std::vector<DailyQuestion>{}, .Questions = std::vector<Question>{}};
-    for (const int number : {9001, 9002}) pool.Questions->push_back({.No = number});
-    for (AppManager::StorixPtr* store : {&AppManager::QuestionsStorix(), &AppManager::QuestionsStorixBackUp()}) {
-      *store = Storix::PersistentPath(store == &AppManager::QuestionsStorix() ? "QuestionPool" : "QuestionPoolBackup");
-      (*store)->Set("QuestionPool", pool);
-    }
+    StartPlayerStores();
+    StoreQuestionPools({9001, 9002});
     The<Scenes>().Load("Riddle");
     Step(2);
   }

@@ -1,28 +1,14 @@
 #include "game/levels/lying/lying_levels.h"
 
 #include "engine/input/draggable.h"
-#include "engine/scene/asset_catalog.h"
-#include "game/flow/game_manager.h"
-#include "tests/support/driver_test.h"
-#include "tests/support/game_flow.h"
+#include "tests/game/levels/level_in_play.h"
 
 namespace quorbit {
 namespace {
 
-// A level in play, whose wins are counted and whose failures show the failure effect.
-class LyingLevelTest : public DriverTest {
+// A level in play, with the who-is-lying levels' own ways of looking at it.
+class LyingLevelTest : public LevelInPlayTest {
  protected:
-  LyingLevelTest() {
-    SetContent("templates/effects/oops", "{}");
-    SetContent(std::string(AssetCatalog::kIndex), "{address: effects/oops, guid: 00000000000000000000000000000007}");
-    StartedGameManager().failureAssetRef.name = "effects/oops";
-    StartedGameManager().SetState(GameState::Playing);
-    GameManager::GameStateChanged().Subscribe([this](GameState state, GameState) {
-      if (state == GameState::Success) ++successes;
-    });
-  }
-
-  static bool FailureShown() { return The<World>().FindByName("oops") != nullptr; }
   // How often the "find the proof first" transition has played: it turns by 10 each time.
   static float ProofAsked() { return Named("AskProof").rotation / 10; }
   static void Tap(std::string_view button) { Named(button).Get<Button>().Click(); }
@@ -33,8 +19,6 @@ class LyingLevelTest : public DriverTest {
     for (const char* name : {"T0", "T1", "T2", "T3"}) lock += Named(name).Get<Text>().text + ".";
     return lock;
   }
-
-  int successes = 0;
 };
 
 // Two players with an arrow each; the dart hangs at x 0 over a board 600 wide, the cursor sweeps 10 a frame.

@@ -18,7 +18,6 @@ namespace quorbit {
 namespace {
 
 using OrteliaGames::DuskelModule::Duskel;
-using OrteliaGames::StorixModule::Storix;
 using Names = std::vector<std::string>;
 
 // The game scene on the map page, as a player comes back to it from a level.
@@ -26,17 +25,8 @@ class HomePagerTest : public SdkTest {
  protected:
   void SetUp() override {
     Relaunch();
-    StartedGameManager().Owner().Destroy();
-    OrteliaGames::GameUtilities::PlayerDataManager::Instance().Initialize();
-    ProfileDataStore::Instance()->Initialize();
-    Duskel::Instance().Initialize(*ProfileDataStore::Instance());
-    ProfileManager::Instance()->Initialize();
-    ProfileManager::Instance()->StartTask(ProfileManager::Instance()->C_LoadUserProfile());
-    QuestionPool pool{.DailyQuestions = std::vector<DailyQuestion>{}, .Questions = std::vector<Question>{{.No = 9001}}};
-    for (AppManager::StorixPtr* store : {&AppManager::QuestionsStorix(), &AppManager::QuestionsStorixBackUp()}) {
-      *store = Storix::PersistentPath(store == &AppManager::QuestionsStorix() ? "QuestionPool" : "QuestionPoolBackup");
-      (*store)->Set("QuestionPool", pool);
-    }
+    StartPlayerStores();
+    StoreQuestionPools({9001});
     The<Scenes>().Load("Riddle");
     // A new player is taken into the first level once the game has started.
     ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->State() == GameState::Playing; }, 5));

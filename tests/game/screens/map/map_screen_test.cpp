@@ -21,26 +21,17 @@ namespace quorbit {
 namespace {
 
 using OrteliaGames::DuskelModule::Duskel;
-using OrteliaGames::StorixModule::Storix;
 
 // The game scene on the map page, for a player whose profile says how far along they are.
 class MapScreenTest : public SdkTest {
  protected:
   void Open(int openedLevel) {
     Relaunch();
-    StartedGameManager().Owner().Destroy();
-    OrteliaGames::GameUtilities::PlayerDataManager::Instance().Initialize();
-    ProfileDataStore::Instance()->Initialize();
-    Duskel::Instance().Initialize(*ProfileDataStore::Instance());
-    ProfileManager::Instance()->Initialize();
-    ProfileManager::Instance()->StartTask(ProfileManager::Instance()->C_LoadUserProfile());
+    StartPlayerStores();
     // Each level plays one of two test riddles.
-    QuestionPool pool{.DailyQuestions = std::vector<DailyQuestion>{}, .Questions = std::vector<Question>{}};
-    for (int level = 1; level <= openedLevel; ++level) pool.Questions->push_back({.No = 9001 + level % 2});
-    for (AppManager::StorixPtr* store : {&AppManager::QuestionsStorix(), &AppManager::QuestionsStorixBackUp()}) {
-      *store = Storix::PersistentPath(store == &AppManager::QuestionsStorix() ? "QuestionPool" : "QuestionPoolBackup");
-      (*store)->Set("QuestionPool", pool);
-    }
+    std::vector<int> questions;
+    for (int level = 1; level <= openedLevel; ++level) questions.push_back(9001 + level % 2);
+    StoreQuestionPools(questions);
     UserProfile& user = ProfileManager::Instance()->User();
     for (int level = 1; level < openedLevel; ++level) user.PassedLevels.push_back({level, level});
     user.OpenedLevel = openedLevel;
