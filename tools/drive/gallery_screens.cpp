@@ -73,10 +73,11 @@ std::function<void(DrivenGame&)> GiftBox(int opened) {
   };
 }
 
-// Plinko, called up as the end of a level would, and then, if asked, its ball dropped for a ticket and these steps.
+// Plinko, called up over the map as the end of a level would, and then, if asked, its ball dropped for a ticket and
+// these steps.
 std::function<void(DrivenGame&)> Plinko(std::string afterDrop) {
   return [afterDrop](DrivenGame& game) {
-    ToGameplay(game);
+    ToHome(game);
     GambleManager::Instance()->OpenGambleScreen(GambleType::Plinko);
     Steps(game, "wait 1", "to plinko");
     if (afterDrop.empty()) return;
