@@ -2,12 +2,16 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/analytics/analytics_manager.h"
+#include "game/bonus/bonus_game_play_manager.h"
+#include "game/bonus/bonus_level_cell_manager.h"
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
+#include "game/bonus/bonus_level_manager.h"
 #include "game/bonus/cups/shuffle_screen_controller.h"
 #include "game/bonus/gamble/gamble_manager.h"
 #include "game/bonus/plinko/plinko_screen_controller.h"
 #include "game/bonus/slot/slot_screen_controller.h"
+#include "game/bonus/unlock/bonus_level_button.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
@@ -273,6 +277,10 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The cup game: its cups and their shuffle, and its screen in a magician's and a pirate's dressing.
   types.Add<ShuffleCup, CupShuffleController, ShuffleScreenController, MagicShuffleScreenController>();
   types.Add<PirateShuffleScreenController>();
+  // The bonus levels: their records, the frame around a level with its bars, and the map's buttons.
+  types.Add<BonusLevelCollection, BonusLevelRWData, BonusLevelRWCollection, BaseBonusLevelCellManager>();
+  types.Add<BonusGamePlayManager, BaseBonusLevelProgress, BonusLevelProgressBar, ProgressBarWithStar>();
+  types.Add<ProgressBarTrivia, BonusLevelButton>();
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -291,6 +299,8 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &DailyRewardManager::Inject);
   // The lucky wheel's sections, read before the first wheel starts.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &LuckyWheelManager::Inject);
+  // The bonus levels' list, replaced by its remote JSON before the records are brought up to it.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &BonusLevelManager::Inject);
 }
 
 }  // namespace quorbit

@@ -13,4 +13,18 @@ void BonusLevelData::Describe(Type<BonusLevelData>& type) {
       .Field("rewards", &BonusLevelData::rewards);
 }
 
+void BonusLevelCollection::Describe(Type<BonusLevelCollection>& type) {
+  type.Field("LevelDatas", &BonusLevelCollection::LevelDatas);
+}
+
+void BonusLevelRWData::Describe(Type<BonusLevelRWData>& type) {
+  type.Field("levelNumb", &BonusLevelRWData::levelNumb)
+      .Field("watchCount", &BonusLevelRWData::watchCount)
+      .Field("rewardedNumb", &BonusLevelRWData::rewardedNumb);
+}
+
+void BonusLevelRWCollection::Describe(Type<BonusLevelRWCollection>& type) {
+  type.Field("bonusLevelRwData", &BonusLevelRWCollection::bonusLevelRwData);
+}
+
 }  // namespace quorbit

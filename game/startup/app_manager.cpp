@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/text/localization.h"
+#include "game/bonus/bonus_level_manager.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/daily/daily_bonus.h"
 #include "game/screens/language/language_controls.h"
@@ -224,6 +225,16 @@ const MapGifts& AppManager::GetMapGifts() {
     mapGifts = text && !IsBlank(*text) ? FromJson<MapGifts>(*text) : MapGifts{};
   }
   return *mapGifts;
+}
+
+Task AppManager::C_UpdateBonusLevels() {
+  try {
+    BonusLevelManager::Instance().UpdateLatestConfig();
+  } catch (const std::exception& error) {
+    UtilityExtensions::Print(this, error.what());
+    ReportCaught("C_UpdateBonusLevels", error);
+  }
+  co_await NextFrame();
 }
 
 Task AppManager::C_SurveyConfig() {
