@@ -16,5 +16,6 @@ void Dump(DrivenGame& game, const Arguments& arguments);
 void Solve(DrivenGame& game, const Arguments& arguments);
 void Campaign(DrivenGame& game, const Arguments& arguments);
 void Gallery(DrivenGame& game, const Arguments& arguments);
+void Monkey(DrivenGame& game, const Arguments& arguments);
 
 }  // namespace quorbit::commands

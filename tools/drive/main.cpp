@@ -21,6 +21,8 @@ constexpr Command kCommands[] = {
     {"campaign", "Plays as a player, new or on from the saved profile, to the level named by --to, or the last", "--to",
      commands::Campaign},
     {"gallery", "Shoots every screen and popup, and fails on a clipped text or a missing glyph", "", commands::Gallery},
+    {"monkey", "Plays at random for the minutes named by --minutes (default 60), and fails on an error or a dead end",
+     "--minutes", commands::Monkey},
 };
 
 void AddOptions(CLI::App& parser, DriveOptions& options) {
@@ -47,7 +49,7 @@ int Run(int argc, char** argv) {
       subcommand
           .add_option_function<std::string>(
               command.arguments, [&arguments](const std::string& value) { arguments.push_back(value); },
-              "The last level")
+              command.run == commands::Campaign ? "The last level" : "How long")
           ->type_name("N");
     } else {
       subcommand.add_option(command.arguments, arguments);

@@ -1,0 +1,26 @@
+#include "tests/support/command.h"
+#include "tests/support/runtime_test.h"
+#include "tests/support/temporary_folder.h"
+
+namespace quorbit {
+namespace {
+
+// Two game minutes at random from a new player's boot end without a fault, a dead end or a crash report, and say
+// what they met; the same seed plays the same game.
+TEST(MonkeyCommand, ShortRunsEndCleanlyAndASeedRepeatsItself) {
+  std::string lines[2];
+  for (std::string& line : lines) {
+    const TemporaryFolder data;
+    const CommandResult played = RunProgram(
+        Format("quorbit-drive monkey --minutes 2 --seed 5 --data-dir '{0}' --shots '{0}'", data.Path().string()));
+    EXPECT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_THAT(played.output, HasSubstr(R"("crash_reports":0,"ok":true)"));
+    EXPECT_THAT(played.output, HasSubstr(R"("seen":[)"));
+    line = played.output.substr(played.output.rfind("{\"seed\""));
+  }
+  EXPECT_EQ(lines[0], lines[1]);
+  EXPECT_EQ(RunProgram("quorbit-drive monkey --minutes 0").exitCode, 1);
+}
+
+}  // namespace
+}  // namespace quorbit
