@@ -30,6 +30,8 @@
 #include "game/features/map/map_road_controls.h"
 #include "game/features/map/next_app_link_controls.h"
 #include "game/features/map/number_button_controls.h"
+#include "game/features/party/tovans_party_manager.h"
+#include "game/features/party/tovans_party_popups.h"
 #include "game/features/quests/quest.h"
 #include "game/features/quests/quest_controller.h"
 #include "game/features/quests/quest_manager.h"
@@ -273,6 +275,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The cup game: its cups and their shuffle, and its screen in a magician's and a pirate's dressing.
   types.Add<ShuffleCup, CupShuffleController, ShuffleScreenController, MagicShuffleScreenController>();
   types.Add<PirateShuffleScreenController>();
+  // The weekend party: its manager with the map button, the party popup and the gift popup.
+  types.Add<TovansPartyManager, TovansPartyStatusView, TovansPartyStatusController, TovansPartyResultPopUpView>();
+  types.Add<TovansPartyResultPopUpController>();
 }
 
 void AddGameLoadHooks(Application& application) {
