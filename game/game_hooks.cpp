@@ -34,6 +34,8 @@
 #include "game/features/map/map_road_controls.h"
 #include "game/features/map/next_app_link_controls.h"
 #include "game/features/map/number_button_controls.h"
+#include "game/features/party/tovans_party_manager.h"
+#include "game/features/party/tovans_party_popups.h"
 #include "game/features/quests/quest.h"
 #include "game/features/quests/quest_controller.h"
 #include "game/features/quests/quest_manager.h"
@@ -281,6 +283,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<BonusLevelCollection, BonusLevelRWData, BonusLevelRWCollection, BaseBonusLevelCellManager>();
   types.Add<BonusGamePlayManager, BaseBonusLevelProgress, BonusLevelProgressBar, ProgressBarWithStar>();
   types.Add<ProgressBarTrivia, BonusLevelButton>();
+  // The weekend party: its manager with the map button, the party popup and the gift popup.
+  types.Add<TovansPartyManager, TovansPartyStatusView, TovansPartyStatusController, TovansPartyResultPopUpView>();
+  types.Add<TovansPartyResultPopUpController>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -13,6 +13,7 @@
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
 #include "game/features/giftbox/gift_box_manager.h"
+#include "game/features/party/tovans_party_manager.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/features/wheel/lucky_wheel_manager.h"
 #include "game/features/wheel/lucky_wheel_view.h"
@@ -684,6 +685,8 @@ void GameManager::NextLevel() {
   }
   // The features between levels, each of which ends the routing when it shows.
   if (TryShowQuestIntro()) return;
+  // The weekend party: its start offer once its level is passed, or its prize once won.
+  if (TryShowTovansParty()) return;
   if (const Handle<CosmeticGiftPopUpManager> cosmetics = CosmeticGiftPopUpManager::Instance();
       cosmetics && (cosmetics->cosmeticGiftPopUpEnabled || cosmetics->randomCosmeticPopUpEnabled) &&
       cosmetics->CheckLevel()) {
@@ -781,6 +784,39 @@ Task GameManager::C_OpenCosmeticPopup() {
     SetIsPopupActive(false);
     PopupManager::Instance()->ClearPopups();
   }
+}
+
+bool GameManager::TryShowTovansParty() {
+  const Handle<TovansPartyManager> party = TovansPartyManager::Instance();
+  if (!party || !party->IsTovansPartyEnabled() || !TovansPartyManager::CheckWeekendOrTester()) return false;
+  UserProfile& user = User();
+  MapLevelControls& map = *MapLevelControls::Instance();
+  map.GetLevel();
+  SetState(GameState::Map);
+  map.SetMapLevel(user.LevelIndex);
+  if (!party->IsStartPopUpShown() && user.OpenedLevel == party->tovansPartyStartLevel + 1) {
+    StartTask(C_OpenTovansPartyPopup(0));
+    return true;
+  }
+  if (party->IsTovansPartyFinished() && !party->IsTovansPartySuccessShown()) {
+    StartTask(C_OpenTovansPartyPopup(1));
+    return true;
+  }
+  return false;
+}
+
+Task GameManager::C_OpenTovansPartyPopup(int screenType) {
+  SetIsPopupActive(true);
+  if (const Handle<TovansPartyManager> party = TovansPartyManager::Instance(); party && screenType == 0) {
+    party->ShowStartPopUp();
+  } else if (party) {
+    party->ShowStatusPopUp();
+  }
+  co_await Until([this] { return !IsPopupActive(); });
+  co_await Seconds(kAfterPopupGate);
+  SetIsPopupActive(false);
+  ScrollController::Instance()->ScrollToPage(FixedScrollRect::kHomePage);
+  MapLevelControls::Instance()->OpenLevelPopup(User().LevelIndex);
 }
 
 void GameManager::OpenAllSpecialLevels() {

@@ -234,6 +234,10 @@ class GameManager : public SceneSingleton<GameManager> {
   Task C_OpenLevelLWPassPopups();
   // Opens the cosmetic popup that is due under the popup gate, and waits for it.
   Task C_OpenCosmeticPopup();
+  // The weekend party between levels: its start offer (0) or its finished state (1), under the popup gate, then the
+  // level popup. True when it took over the level's end.
+  bool TryShowTovansParty();
+  Task C_OpenTovansPartyPopup(int screenType);
   Task C_ShowLevelUp();
   // The gift-box screen, for a gift-box level. False when there is none to show.
   bool ShowGiftBoxScreen();

@@ -4,6 +4,7 @@
 #include "engine/scene/asset_catalog.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/features/party/tovans_party_manager.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/flow/cells/in_level_rewards.h"
 #include "game/flow/game_manager.h"
@@ -175,12 +176,20 @@ void GameManager::SkipToNextLevel() {
     GetLevel();
     return;
   }
+  // The weekend party's start offer, on any day, when the skip has just passed its start level.
+  const Handle<TovansPartyManager> party = TovansPartyManager::Instance();
+  const bool partyEnabled = party && party->IsTovansPartyEnabled();
   SetState(GameState::Map);
   ScrollController::Instance()->ScrollToPage(std::string(UINames::Map));
   MapLevelControls& map = *MapLevelControls::Instance();
   map.ReturnToMap();
   map.GetLevel();
   map.SetMapLevel(User().LevelIndex);
+  if (partyEnabled && User().LevelIndex != AppConstants::GameDataLastLevel &&
+      User().OpenedLevel == party->tovansPartyStartLevel + 1) {
+    StartTask(C_OpenTovansPartyPopup(0));
+    return;
+  }
   map.OpenLevelPopup(User().LevelIndex);
 }
 

@@ -21,6 +21,7 @@
 #include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/features/daily/daily_bonus.h"
 #include "game/features/daily/daily_reward_rules.h"
+#include "game/features/party/tovans_party_manager.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/features/wheel/lucky_wheel_manager.h"
 #include "game/flow/game_manager.h"
@@ -28,6 +29,7 @@
 #include "game/startup/init.h"
 #include "game/startup/profile/profile_manager.h"
 #include "sdk/framework/popups/basalto.h"
+#include "sdk/framework/utilities/date_time_utility.h"
 #include "sdk/services/inventory/duskel.h"
 #include "tools/drive/game_steps.h"
 
@@ -129,6 +131,25 @@ std::function<void(DrivenGame&)> TicketPopup(int variant) {
     popup->Model().variant.Set(variant);
     popup->Open();
     game.driver.Wait(1);
+  };
+}
+
+// The weekend party on a Saturday morning, for a player past its start level: with `passed` at or above 0 a party
+// has been started and that many levels passed since; then these steps.
+std::function<void(DrivenGame&)> Party(int passed, std::string steps) {
+  return [passed, steps](DrivenGame& game) {
+    const DateTime now = OrteliaGames::Toolery::DateTimeUtility::Now();
+    DateTime saturday = now.Date().AddHours(10);
+    while (saturday.Weekday() != DayOfWeek::Saturday || saturday < now) saturday = saturday.AddDays(1);
+    The<Clock>().ShiftWallClock(saturday - now);
+    ToHome(game);
+    UserProfile& user = GameManager::User();
+    user.OpenedLevel = user.LevelIndex = 21;
+    if (passed >= 0) {
+      TovansPartyManager::Instance()->StartParty();
+      for (int level = 1; level <= passed; ++level) user.PassedLevels.push_back({.LN = level, .LQ = level});
+    }
+    Steps(game, "wait 1.5\n" + steps, "the party");
   };
 }
 
@@ -476,6 +497,14 @@ const std::array kScreens = {
     GalleryScreen{"plinko-falling", Plinko("wait 1.6")},
     GalleryScreen{"plinko-won", Plinko("until visible Panel/Prize\nwait 0.5")},
     // The cup game in both dressings: the cups lifted over the prize, mid-shuffle, waiting for a pick, and won.
+    // The weekend party: its map button, its popup as it offers a party, runs, offers the small gift and the prize,
+    // and the gift popup of the prize.
+    GalleryScreen{"party-map-button", Party(-1, "")},
+    GalleryScreen{"party-start", Party(-1, "tap PartyButton\nwait 1")},
+    GalleryScreen{"party-status", Party(4, "tap PartyButton\nwait 1")},
+    GalleryScreen{"party-small-gift", Party(5, "tap PartyButton\nwait 1")},
+    GalleryScreen{"party-won", Party(10, "tap PartyButton\nwait 1")},
+    GalleryScreen{"party-gift", Party(10, "tap PartyButton\nwait 1\ntap TovansPartyStatusController/Claim\nwait 1.5")},
     GalleryScreen{"cups-magic-shown", Cups(GambleType::MagicCupShuffle, 0.9, false)},
     GalleryScreen{"cups-magic-shuffling", Cups(GambleType::MagicCupShuffle, 3.3, false)},
     GalleryScreen{"cups-magic-won", Cups(GambleType::MagicCupShuffle, 4.6, true)},

@@ -79,6 +79,13 @@ std::string PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
     between = "QuestController";
     game.driver.RunScript("tap QuestController/Card/Close\nwait 1", name);
   }
+  // The weekend party may offer itself, or its prize, between levels; a player who wants to play on closes it, and
+  // the level popup follows.
+  if (const SceneObject* party = The<World>().FindByName("TovansPartyStatusController");
+      party && party->IsActiveInHierarchy()) {
+    between = "TovansPartyStatusController";
+    game.driver.RunScript("wait 0.5\ntap TovansPartyStatusController/Close\nwait 1", name);
+  }
   // A game of chance may come between levels; a player who wants to play on leaves it by its exit.
   for (const char* screen : {"SlotScreenController", "PlinkoScreenController", "MagicShuffleScreenController",
                              "PirateShuffleScreenController"}) {

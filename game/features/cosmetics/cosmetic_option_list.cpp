@@ -11,6 +11,7 @@
 #include "game/features/cosmetics/cosmetic_rw_manager.h"
 #include "game/features/cosmetics/random_cosmetic_popup.h"
 #include "game/features/daily/daily_reward_control.h"
+#include "game/features/party/tovans_party_manager.h"
 #include "game/features/wheel/lucky_wheel_view.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/panel/win_panel_controls.h"
@@ -72,6 +73,8 @@ void CosmeticOptionList::OnCreate() {
   WinPanelControls::OnCosmeticGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
   CosmeticGiftPopupController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
   RandomCosmeticPopUpController::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
+  // The weekend party's gifts.
+  TovansPartyManager::OnRewardGiven().Subscribe(this, &CosmeticOptionList::OnRewardGiven);
 }
 
 void CosmeticOptionList::OnDestroy() {
@@ -80,6 +83,7 @@ void CosmeticOptionList::OnDestroy() {
   WinPanelControls::OnCosmeticGiven().UnsubscribeAll(this);
   CosmeticGiftPopupController::OnRewardGiven().UnsubscribeAll(this);
   RandomCosmeticPopUpController::OnRewardGiven().UnsubscribeAll(this);
+  TovansPartyManager::OnRewardGiven().UnsubscribeAll(this);
 }
 
 void CosmeticOptionList::Populate() {

@@ -7,6 +7,7 @@
 #include "engine/text/localization.h"
 #include "game/features/map/map_road_controls.h"
 #include "game/features/map/number_button_controls.h"
+#include "game/features/party/tovans_party_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/crash_reports.h"
 #include "game/startup/profile/profile_manager.h"
@@ -129,6 +130,14 @@ void MapLevelControls::OpenLevelPopup(int levelNo) {
   model.levelIndex.Set(levelNo);
   model.vuzedPoint.Set(Duskel::GetOwnedQuantity(DuskelItemIds::Brainpoint));
   model.keyPoint.Set(Duskel::GetOwnedQuantity(DuskelItemIds::Key));
+  // The weekend party's line.
+  if (const Handle<TovansPartyManager> party = TovansPartyManager::Instance()) {
+    model.tovansPartyActive.Set(party->isTovansPartyActive);
+    model.tovansPartyCompletedLevels.Set(party->TovansPartyTotalLevelsPassed);
+    model.tovansPartySmallGiftActive.Set(party->IsTovansPartySmallGiftActive());
+    model.tovansPartySmallGiftGiven.Set(party->IsTovansPartySmallGiftGiven());
+    model.tovansPartyRange.Set(party->TovansPartyTargetLevelCount());
+  }
   levelPopupController->Open();
 }
 
