@@ -78,6 +78,11 @@
 #include "game/screens/home/scroll_controller.h"
 // The lucky wheel.
 #include "game/features/wheel/lucky_wheel_notify.h"
+// Our other games, and the reminders of a first run.
+#include "game/features/promo/cross_promo_card_with_sprite.h"
+#include "game/features/promo/cross_promo_levels.h"
+#include "game/features/promo/cross_promo_map_button.h"
+#include "game/features/reminders/schedule_notifications.h"
 #include "game/features/wheel/lucky_wheel_view.h"
 #include "game/features/wheel/timer_view.h"
 #include "game/screens/language/language_controls.h"
@@ -273,6 +278,13 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The cup game: its cups and their shuffle, and its screen in a magician's and a pirate's dressing.
   types.Add<ShuffleCup, CupShuffleController, ShuffleScreenController, MagicShuffleScreenController>();
   types.Add<PirateShuffleScreenController>();
+  // Our other games: the level-complete panel's schedule, the cards and the map's button; the first run's reminders.
+  types.Add<CrossPromoLevels, CrossPromoLevelsCollection, CrossPromoLevelConfig, CrossPromoCardWithSprite,
+            CrossPromoMapButton>();
+  {
+    using namespace OrteliaGames::FennickModule::Samples::LiveOpsDefaultNotifications;
+    types.Add<RemoteNotification, RemoteDayOfWeekNotification, Notifications, ScheduleNotifications>();
+  }
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -291,6 +303,11 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &DailyRewardManager::Inject);
   // The lucky wheel's sections, read before the first wheel starts.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &LuckyWheelManager::Inject);
+  // Our other games on the level-complete panel, and the first run's reminders.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &CrossPromoLevelManager::Inject);
+  application.AddLoadHook(
+      LoadPhase::AfterFirstScene,
+      &OrteliaGames::FennickModule::Samples::LiveOpsDefaultNotifications::ScheduleNotifications::Inject);
 }
 
 }  // namespace quorbit

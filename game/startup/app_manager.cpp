@@ -9,6 +9,7 @@
 #include "engine/text/localization.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/daily/daily_bonus.h"
+#include "game/features/promo/cross_promo_levels.h"
 #include "game/screens/language/language_controls.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/startup/app_constants.h"
@@ -224,6 +225,16 @@ const MapGifts& AppManager::GetMapGifts() {
     mapGifts = text && !IsBlank(*text) ? FromJson<MapGifts>(*text) : MapGifts{};
   }
   return *mapGifts;
+}
+
+Task AppManager::C_ComplimentCrosPromo() {
+  try {
+    CrossPromoLevelManager::Instance().UpdateLatestConfig();
+  } catch (const std::exception& error) {
+    UtilityExtensions::Print(this, error.what());
+    ReportCaught("C_ComplimentCrosPromo", error);
+  }
+  co_await NextFrame();
 }
 
 Task AppManager::C_SurveyConfig() {
