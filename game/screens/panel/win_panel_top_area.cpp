@@ -72,7 +72,7 @@ int CompletedLevel() {
 
 bool IsLastLevel() {
   const AppConfig* config = Config();
-  return config && CompletedLevel() >= config->totalLevelCount;
+  return config && config->totalLevelCount > 0 && CompletedLevel() >= config->totalLevelCount;
 }
 
 void SetGradientAlpha(Text& text, float alpha) {
