@@ -469,6 +469,21 @@ const std::array kScreens = {
                     PlayOutTheWin(game, "the third level");
                     Steps(game, "until Next\nwait 1", "to the panel with its wheel");
                   }},
+    GalleryScreen{"level-complete-wheel-promo",
+                  [](DrivenGame& game) {
+                    ToGameplay(game);
+                    // A big card for our games on a panel whose claim has the wheel.
+                    SchedulePromo(3, 1);
+                    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 3;
+                    GameManager::Instance()->SetActiveLevel(3);
+                    GameManager::Instance()->GetLevel();
+                    GameManager::Instance()->SetState(GameState::Playing);
+                    game.driver.Wait(1.5);
+                    Steps(game, LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"), "the third level");
+                    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("the third level is not won");
+                    PlayOutTheWin(game, "the third level");
+                    Steps(game, "until Next\nwait 1", "to the panel with its wheel");
+                  }},
     GalleryScreen{"lucky-wheel-locked",
                   [](DrivenGame& game) {
                     ToHome(game);
