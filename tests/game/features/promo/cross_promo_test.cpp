@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
+#include <set>
 
 #include "engine/core/json.h"
 #include "game/features/promo/cross_promo_card_with_sprite.h"
 #include "game/features/promo/cross_promo_draw.h"
 #include "game/features/promo/cross_promo_levels.h"
 #include "game/features/promo/cross_promo_map_button.h"
+#include "game/startup/init.h"
 #include "sdk/engagement/promotion/vantrel.h"
 #include "sdk/framework/managers/timeout_manager.h"
+#include "sdk/framework/utilities/og_utility.h"
 #include "sdk/services/remote/orbisk.h"
 #include "tests/support/runtime_test.h"
 #include "tests/support/sdk_test.h"
@@ -122,6 +125,29 @@ TEST_F(CrossPromoCardTest, TheMapButtonShowsTheGameItDrewAndOpensIt) {
   EXPECT_EQ(Named("Icon").Get<Image>().art.name, icons[button.Target()]);
   Play("tap Button");
   EXPECT_THAT(Sent("browser", "open"), ElementsAre(HasSubstr(button.Target() == 0 ? "noggora" : "ravelu")));
+}
+
+TEST_F(CrossPromoCardTest, TheMapButtonTakesItsSharesFromTheRemoteSettingAndDrawsAgainEveryTenSeconds) {
+  Spawn("Init: {enabled: false}");
+  Init::Instance()->Config = OrteliaGames::Toolery::OGUtility::LoadConfig<AppConfig>();
+  Init::Instance()->Config->crossPromoDistribution = "0,0,50,50";
+  Show("Button: {use: promo/map-button, onTap: Button.OnClick}");
+  RunFor(0.1);
+  const CrossPromoMapButton& button = Named("Button").Get<CrossPromoMapButton>();
+  EXPECT_EQ(button.Distribution(), (promo::PromoDistribution{0, 0, 50, 50}));
+  // Only a draw of 0 reaches the first game; the rest go to the third and the fourth, half each.
+  const CrossPromoCardWithSprite& card = Named("Card").Get<CrossPromoCardWithSprite>();
+  std::set<std::string> shown;
+  for (int turn = 0; turn < 8; ++turn) {
+    const std::string title = card.Promo()->title;
+    RunFor(CrossPromoMapButton::kRotationSeconds - 0.5);
+    EXPECT_EQ(card.Promo()->title, title) << "no draw within ten seconds";
+    shown.insert(title);
+    // A draw waits for the first frame past ten seconds.
+    RunFor(0.52);
+  }
+  EXPECT_THAT(shown, testing::UnorderedElementsAre("Tindrel", "Plumvex"));
+  EXPECT_EQ(Named("Icon").Get<Image>().art.name, button.Target() == 3 ? "promo/icon-plumvex" : "promo/icon-tindrel");
 }
 
 }  // namespace
