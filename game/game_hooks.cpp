@@ -84,6 +84,11 @@
 #include "game/screens/home/scroll_controller.h"
 // The lucky wheel.
 #include "game/features/wheel/lucky_wheel_notify.h"
+// Our other games, and the reminders of a first run.
+#include "game/features/promo/cross_promo_card_with_sprite.h"
+#include "game/features/promo/cross_promo_levels.h"
+#include "game/features/promo/cross_promo_map_button.h"
+#include "game/features/reminders/schedule_notifications.h"
 #include "game/features/wheel/lucky_wheel_view.h"
 #include "game/features/wheel/timer_view.h"
 #include "game/screens/language/language_controls.h"
@@ -286,6 +291,13 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The weekend party: its manager with the map button, the party popup and the gift popup.
   types.Add<TovansPartyManager, TovansPartyStatusView, TovansPartyStatusController, TovansPartyResultPopUpView>();
   types.Add<TovansPartyResultPopUpController>();
+  // Our other games: the level-complete panel's schedule, the cards and the map's button; the first run's reminders.
+  types.Add<CrossPromoLevels, CrossPromoLevelsCollection, CrossPromoLevelConfig, CrossPromoCardWithSprite,
+            CrossPromoMapButton>();
+  {
+    using namespace OrteliaGames::FennickModule::Samples::LiveOpsDefaultNotifications;
+    types.Add<RemoteNotification, RemoteDayOfWeekNotification, Notifications, ScheduleNotifications>();
+  }
 }
 
 void AddGameLoadHooks(Application& application) {
@@ -306,6 +318,11 @@ void AddGameLoadHooks(Application& application) {
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &LuckyWheelManager::Inject);
   // The bonus levels' list, replaced by its remote JSON before the records are brought up to it.
   application.AddLoadHook(LoadPhase::BeforeFirstScene, &BonusLevelManager::Inject);
+  // Our other games on the level-complete panel, and the first run's reminders.
+  application.AddLoadHook(LoadPhase::BeforeFirstScene, &CrossPromoLevelManager::Inject);
+  application.AddLoadHook(
+      LoadPhase::AfterFirstScene,
+      &OrteliaGames::FennickModule::Samples::LiveOpsDefaultNotifications::ScheduleNotifications::Inject);
 }
 
 }  // namespace quorbit

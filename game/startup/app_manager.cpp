@@ -10,6 +10,7 @@
 #include "game/bonus/bonus_level_manager.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/daily/daily_bonus.h"
+#include "game/features/promo/cross_promo_levels.h"
 #include "game/screens/language/language_controls.h"
 #include "game/screens/language/rtl_fix_controls.h"
 #include "game/startup/app_constants.h"
@@ -233,6 +234,16 @@ Task AppManager::C_UpdateBonusLevels() {
   } catch (const std::exception& error) {
     UtilityExtensions::Print(this, error.what());
     ReportCaught("C_UpdateBonusLevels", error);
+  }
+  co_await NextFrame();
+}
+
+Task AppManager::C_ComplimentCrosPromo() {
+  try {
+    CrossPromoLevelManager::Instance().UpdateLatestConfig();
+  } catch (const std::exception& error) {
+    UtilityExtensions::Print(this, error.what());
+    ReportCaught("C_ComplimentCrosPromo", error);
   }
   co_await NextFrame();
 }

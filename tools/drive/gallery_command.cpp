@@ -34,13 +34,17 @@ TextFaults CountTextFaults(const std::string& screen) {
 
 }  // namespace
 
-// Each screen is brought up in a game of its own, by a new player in a new data folder.
+// Each screen is brought up in a game of its own, by a new player in a new data folder. Names given as arguments
+// keep only the screens whose names begin with one of them.
 void Gallery(DrivenGame& driven, const Arguments& arguments) {
-  if (!arguments.empty()) throw Error("gallery takes no arguments");
   DriveOptions options = driven.options;
   options.dataFolder.clear();
   int failing = 0;
   for (const GalleryScreen& screen : GalleryScreens()) {
+    const bool chosen = arguments.empty() || std::ranges::any_of(arguments, [&](const std::string& prefix) {
+                          return std::string_view(screen.name).starts_with(prefix);
+                        });
+    if (!chosen) continue;
     DrivenGame game(options);
     game.Start();
     screen.bringUp(game);

@@ -22,12 +22,15 @@
 #include "game/features/daily/daily_bonus.h"
 #include "game/features/daily/daily_reward_rules.h"
 #include "game/features/party/tovans_party_manager.h"
+#include "game/features/promo/cross_promo_levels.h"
 #include "game/features/quests/quest_manager.h"
 #include "game/features/wheel/lucky_wheel_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popups/ticket_popup.h"
 #include "game/startup/init.h"
 #include "game/startup/profile/profile_manager.h"
+#include "game/startup/survey/survey_manager.h"
+#include "sdk/ads/halvane.h"
 #include "sdk/framework/popups/basalto.h"
 #include "sdk/framework/utilities/date_time_utility.h"
 #include "sdk/services/inventory/duskel.h"
@@ -210,6 +213,29 @@ std::function<void(DrivenGame&)> LevelCompleteWithGift(bool keys) {
       Steps(game, "tap KeyGift\nwait 1", "the first key");
     }
   };
+}
+
+// The level-complete panel's top area after the first level, with its schedules set beforehand: a survey, a card
+// for our other games or an MREC. `then` is played on the panel.
+std::function<void(DrivenGame&)> LevelCompleteTopArea(std::function<void(int completed)> schedule,
+                                                      std::string then = "") {
+  return [schedule, then](DrivenGame& game) {
+    ToGameplay(game);
+    schedule(GameManager::User().LevelIndex);
+    Steps(game, LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"), "the first level");
+    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("the first level is not won");
+    PlayOutTheWin(game, "the first level");
+    Steps(game, "until Next\nwait 1", "to the level-complete panel");
+    if (!then.empty()) Steps(game, then, "on the level-complete panel");
+  };
+}
+
+void ScheduleSurvey(int completed) {
+  SurveyManager::Instance().config->surveyCollection.surveyModels = {{.Qcode = 1, .Lv = completed, .value = 64}};
+}
+
+void SchedulePromo(int completed, int isBig) {
+  CrossPromoLevelManager::Instance().config->crossPromoLevels = {{.level = completed, .gameNumb = 1, .isBig = isBig}};
 }
 
 // A sheet over the home screen: Tovan in each item of one layer, put straight into his slot, in the clip given.
@@ -397,6 +423,28 @@ const std::array kScreens = {
                   }},
     GalleryScreen{"level-complete-cosmetic", LevelCompleteWithGift(false)},
     GalleryScreen{"level-complete-keys", LevelCompleteWithGift(true)},
+    // The level-complete panel's top area: a survey before and after an answer, the cards for our other games, the
+    // last level's card, and an MREC in the medallion's place.
+    GalleryScreen{"level-complete-survey", LevelCompleteTopArea(ScheduleSurvey)},
+    GalleryScreen{"level-complete-survey-answered", LevelCompleteTopArea(ScheduleSurvey, "tap Answer1\nwait 1.2")},
+    GalleryScreen{"level-complete-promo-big", LevelCompleteTopArea([](int completed) { SchedulePromo(completed, 1); })},
+    GalleryScreen{"level-complete-promo-small",
+                  LevelCompleteTopArea([](int completed) { SchedulePromo(completed, 0); })},
+    GalleryScreen{"level-complete-promo-last", LevelCompleteTopArea([](int completed) {
+                    SchedulePromo(completed + 1, 0);
+                    Init::Instance()->Config->totalLevelCount = completed;
+                  })},
+    GalleryScreen{"level-complete-mrec", LevelCompleteTopArea([](int completed) {
+                    CrossPromoLevelManager::Instance().config->crossPromoLevels.clear();
+                    SchedulePromo(completed + 1, 0);
+                    Init::Instance()->Config->mrecAdEnabled = true;
+                    OrteliaGames::HalvaneModule::Halvane::Mrec().Load();
+                  })},
+    GalleryScreen{"map-promo-button",
+                  [](DrivenGame& game) {
+                    ToHome(game);
+                    game.driver.Wait(1);
+                  }},
     GalleryScreen{"home-special-levels", HomePage("SpecialLevels")},
     GalleryScreen{"home-cosmetics", HomePage("Cosmetics")},
     GalleryScreen{"home-cosmetics-dressed", ToCosmeticsDressed},
@@ -432,6 +480,21 @@ const std::array kScreens = {
                   [](DrivenGame& game) {
                     ToGameplay(game);
                     // Every third level's panel multiplies its claim by a wheel.
+                    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 3;
+                    GameManager::Instance()->SetActiveLevel(3);
+                    GameManager::Instance()->GetLevel();
+                    GameManager::Instance()->SetState(GameState::Playing);
+                    game.driver.Wait(1.5);
+                    Steps(game, LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"), "the third level");
+                    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("the third level is not won");
+                    PlayOutTheWin(game, "the third level");
+                    Steps(game, "until Next\nwait 1", "to the panel with its wheel");
+                  }},
+    GalleryScreen{"level-complete-wheel-promo",
+                  [](DrivenGame& game) {
+                    ToGameplay(game);
+                    // A big card for our games on a panel whose claim has the wheel.
+                    SchedulePromo(3, 1);
                     GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 3;
                     GameManager::Instance()->SetActiveLevel(3);
                     GameManager::Instance()->GetLevel();

@@ -20,7 +20,8 @@ constexpr Command kCommands[] = {
      commands::Solve},
     {"campaign", "Plays as a player, new or on from the saved profile, to the level named by --to, or the last", "--to",
      commands::Campaign},
-    {"gallery", "Shoots every screen and popup, and fails on a clipped text or a missing glyph", "", commands::Gallery},
+    {"gallery", "Shoots every screen and popup, or those whose names begin so; fails on a clipped text or a lost glyph",
+     "NAME", commands::Gallery},
     {"monkey", "Plays at random for the minutes named by --minutes (default 60), and fails on an error or a dead end",
      "--minutes", commands::Monkey},
 };

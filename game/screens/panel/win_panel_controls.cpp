@@ -115,6 +115,32 @@ void WinPanelControls::Describe(Type<WinPanelControls>& type) {
       .Field("keyRewardedText", &WinPanelControls::keyRewardedText)
       .Field("cosmeticGiftCard", &WinPanelControls::cosmeticGiftCard)
       .Field("keyRewardedCard", &WinPanelControls::keyRewardedCard)
+      // The top area.
+      .Field("surveyPanel", &WinPanelControls::surveyPanel)
+      .Field("questionText", &WinPanelControls::questionText)
+      .Field("answerTexts", &WinPanelControls::answerTexts)
+      .Field("valueTexts", &WinPanelControls::valueTexts)
+      .Field("resultAnswerTexts", &WinPanelControls::resultAnswerTexts)
+      .Field("resultImages", &WinPanelControls::resultImages)
+      .Field("insCounter", &WinPanelControls::insCounter)
+      .Field("instagramCounter", &WinPanelControls::instagramCounter)
+      .Field("timeDoneTransition", &WinPanelControls::timeDoneTransition)
+      .Field("topImagePanel", &WinPanelControls::topImagePanel)
+      .Field("backCard", &WinPanelControls::backCard)
+      .Field("frontCards", &WinPanelControls::frontCards)
+      .Field("crossPromoSmallPanel", &WinPanelControls::crossPromoSmallPanel)
+      .Field("crossPromoHighPanel", &WinPanelControls::crossPromoHighPanel)
+      .Field("crossPromoSmall", &WinPanelControls::crossPromoSmall)
+      .Field("crossPromoHigh", &WinPanelControls::crossPromoHigh)
+      .Field("gameTitle", &WinPanelControls::gameTitle)
+      .Field("gameIdText", &WinPanelControls::gameIdText)
+      .Field("promoPlayButton", &WinPanelControls::promoPlayButton)
+      .Field("promoPlayButtonSprite", &WinPanelControls::promoPlayButtonSprite)
+      .Field("crossPromoMessageText", &WinPanelControls::crossPromoMessageText)
+      .Field("crossPromoMessageTextLast", &WinPanelControls::crossPromoMessageTextLast)
+      .Field("moveableElements", &WinPanelControls::moveableElements)
+      .Handler("SurveySelectAnswer", &WinPanelControls::SurveySelectAnswer)
+      .Handler("SurveyTimeDone", &WinPanelControls::SurveyTimeDone)
       .Handler("CosmeticComplimentGiftRewarded", &WinPanelControls::CosmeticComplimentGiftRewarded)
       .Handler("ComplimentKeyRewarded", &WinPanelControls::ComplimentKeyRewarded)
       .Handler("NextLevel", &WinPanelControls::NextLevel)
@@ -151,9 +177,10 @@ void WinPanelControls::OnEnable() {
 }
 
 void WinPanelControls::OnStart() {
+  // A survey in the top area leaves no room for our other games or an MREC.
+  if (!IsOpenSurveyPanel()) CrossPromoPanelsUpdate();
   // After some levels a cosmetic, or else keys, are offered in place of the claim.
   if (!IsOpenComplimentCosmetic()) IsOpenRewardedKey();
-  // The top area's survey, cross-promotion and MREC are not part of this panel.
   if (std::ranges::find(kOldButtonLanguages, The<Localization>().CurrentLanguage()) == kOldButtonLanguages.end()) {
     return;
   }

@@ -12,6 +12,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "game/features/cosmetics/cosmetic_item.h"
+#include "game/features/promo/cross_promo_card_with_sprite.h"
 #include "game/screens/panel/win_panel_event_manager.h"
 #include "game/screens/panel/win_panel_state.h"
 #include "game/startup/scene_singletons.h"
@@ -91,6 +92,35 @@ class WinPanelControls : public SceneSingleton<WinPanelControls> {
   // What each gift gives, shown on the card in place of the brain points.
   Handle<SceneObject> cosmeticGiftCard, keyRewardedCard;
 
+  // The top area, which shows Tovan's medallion unless the level's schedules put something else there: a one-question
+  // survey with the answers' (pre-set) shares, a big card for one of our other games, or an MREC. A small card for
+  // our games may come above it.
+  bool IsOpenSurveyPanel();
+  // The answer buttons.
+  void SurveySelectAnswer(int buttonNumb);
+  // The survey's countdown has run out: the medallion comes back unless an answer was given.
+  void SurveyTimeDone();
+  void CrossPromoPanelsUpdate();
+
+  Handle<SceneObject> surveyPanel;
+  Handle<Text> questionText;
+  std::vector<Handle<Text>> answerTexts, valueTexts, resultAnswerTexts;
+  std::vector<Handle<Image>> resultImages;
+  Handle<SceneObject> insCounter, instagramCounter, timeDoneTransition;
+  int activeSurveyQcode = 0;
+
+  Handle<SceneObject> topImagePanel, backCard;
+  std::vector<Handle<SceneObject>> frontCards;
+  Handle<SceneObject> crossPromoSmallPanel, crossPromoHighPanel;
+  Handle<CrossPromoCardWithSprite> crossPromoSmall, crossPromoHigh;
+  Handle<Text> gameTitle, gameIdText;
+  Handle<Image> promoPlayButton;
+  std::vector<PictureRef> promoPlayButtonSprite;  // By the game's number in the series, from 1.
+  Handle<Text> crossPromoMessageText, crossPromoMessageTextLast;
+  // Made room for the MREC.
+  std::vector<Handle<SceneObject>> moveableElements;
+  bool isReadyToPlaceMREC = true;
+
   // Read by nothing; the game manager sets it.
   bool latestLevel = false;
 
@@ -138,6 +168,13 @@ class WinPanelControls : public SceneSingleton<WinPanelControls> {
   void GrantComplimentCosmetic();
   void GrantComplimentKeys(int keys, std::string_view event);
   void HideClaimForCompliment();
+  // The top area's pieces.
+  void ShowBigCrossPromo(int gameNumb);
+  void ShowSmallCrossPromo(int gameNumb);
+  void PlaceMrec();
+  bool MrecMayShow() const;
+  // A game of the series that the panel has a picture for.
+  bool IsKnownGame(int gameNumb) const;
 
   void CheckLanguage();
   bool FreeClaimPending();
