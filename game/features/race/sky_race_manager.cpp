@@ -140,7 +140,7 @@ void SkyRaceManager::Restore(std::string_view remoteText) {
   }
   SkyRaceRange = schedule->range;
   _racePauseAmount = schedule->pause;
-  _skyRaceLevels = SkyRaceRules::RaceLevels(*schedule, TotalLevelCount());
+  _skyRaceLevels = SkyRaceRules::CalculateSkyRaceLevels(*schedule, TotalLevelCount());
   SetSkyRaceStatus();
 }
 

@@ -31,7 +31,7 @@ std::optional<SkyRaceSchedule> ParseSchedule(std::string_view text) {
   return schedule;
 }
 
-std::vector<int> RaceLevels(const SkyRaceSchedule& schedule, int totalLevelCount) {
+std::vector<int> CalculateSkyRaceLevels(const SkyRaceSchedule& schedule, int totalLevelCount) {
   std::vector<int> levels;
   if (schedule.start < 1 || schedule.range < 1 || schedule.pause < 0) return levels;
   levels.push_back(schedule.start);

@@ -26,7 +26,7 @@ std::optional<SkyRaceSchedule> ParseSchedule(std::string_view text);
 
 // The levels at which races start: the first start, then one each range + pause levels while the race still ends
 // before the last level. An empty list for a schedule that ParseSchedule would refuse.
-std::vector<int> RaceLevels(const SkyRaceSchedule& schedule, int totalLevelCount);
+std::vector<int> CalculateSkyRaceLevels(const SkyRaceSchedule& schedule, int totalLevelCount);
 
 // The rank for an average of seconds a level: 1 up to 90, 2 up to 100, 3 up to 110, else 4. One that is not a number
 // (no level done in no time) is 4 too.
