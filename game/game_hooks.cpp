@@ -39,6 +39,9 @@
 #include "game/features/quests/quest.h"
 #include "game/features/quests/quest_controller.h"
 #include "game/features/quests/quest_manager.h"
+#include "game/features/race/sky_race_manager.h"
+#include "game/features/race/sky_race_popups.h"
+#include "game/features/race/sky_race_skeleton_control.h"
 #include "game/flow/cells/animation_components.h"
 #include "game/flow/cells/answer_inputs.h"
 #include "game/flow/cells/base_cell_manager.h"
@@ -298,6 +301,10 @@ void RegisterGameTypes(TypeRegistry& types) {
     using namespace OrteliaGames::FennickModule::Samples::LiveOpsDefaultNotifications;
     types.Add<RemoteNotification, RemoteDayOfWeekNotification, Notifications, ScheduleNotifications>();
   }
+  // The level race: its manager, its three popups and the race character.
+  types.Add<SkyRaceManager, SkyRaceStartPopUpView, SkyRaceStartPopUpController, SkyRaceStatusPopUpView>();
+  types.Add<SkyRaceStatusPopUpController, SkyRaceResultPopUpView, SkyRaceResultPopUpController>();
+  types.Add<SkyRaceSkeletonControl>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -119,6 +119,8 @@ void GameManager::Describe(Type<GameManager>& type) {
       .Handler("SetHintAndSkipValues", &GameManager::SetHintAndSkipValues)
       .Handler("BannerControl", &GameManager::BannerControl)
       .Handler("NextLevel", &GameManager::NextLevel)
+      // The level race's button on the map.
+      .Handler("OpenSkyRaceStatusPopUp", &GameManager::OpenSkyRaceStatusPopUp)
       .Handler("ShowGameplayMap", &GameManager::ShowGameplayMap)
       .Handler("ShowSpecialChaptersMenu", &GameManager::ShowSpecialChaptersMenu)
       .Handler("ShowShopPopupFromGameplay", &GameManager::ShowShopPopupFromGameplay)
@@ -685,6 +687,8 @@ void GameManager::NextLevel() {
   }
   // The features between levels, each of which ends the routing when it shows.
   if (TryShowQuestIntro()) return;
+  // The level race: its result once it has finished, or the offer of one at a race level.
+  if (TryShowSkyRace()) return;
   // The weekend party: its start offer once its level is passed, or its prize once won.
   if (TryShowTovansParty()) return;
   if (const Handle<CosmeticGiftPopUpManager> cosmetics = CosmeticGiftPopUpManager::Instance();

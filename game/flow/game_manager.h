@@ -149,6 +149,8 @@ class GameManager : public SceneSingleton<GameManager> {
   // chosen, or in non-stop mode the next level at once.
   void NextLevel();
   void DefaultLevelEndRoutine();
+  // The level race: the map's race button shows how the running race stands, and the map's level popup follows.
+  void OpenSkyRaceStatusPopUp();
   // Every bonus level opens, for a player past the last level.
   void OpenAllSpecialLevels();
   // Plays a question as it stands, whatever the pool says: for the level designer and the test tools.
@@ -244,6 +246,10 @@ class GameManager : public SceneSingleton<GameManager> {
   // The daily quests, once, after the level set for their introduction: true when they took over the level's end.
   bool TryShowQuestIntro();
   Task C_ShowQuestIntro();
+  // The level race's start or result popup, when one is due: true when it took over the level's end.
+  bool TryShowSkyRace();
+  Task C_OpenSkyRacePopups();
+  Task C_OpenSkyRaceStatusPopUp();
   void OnLevelUpAction();
   void ContinueAfterInterstitial() { OnLevelUpAction(); }
   void ContinueAfterClose(bool) { OnLevelUpAction(); }

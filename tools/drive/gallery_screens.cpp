@@ -126,6 +126,35 @@ void ToLevelPopup(DrivenGame& game) {
   Steps(game, "until Next\ntap Next\nuntil Play\nwait 1", "to the level popup");
 }
 
+// The level race: the start popup that the end of level 8 brings with the packaged schedule, and with `started` the
+// race started by its button, `levelsDone` of its levels then won and the player's level opened past them.
+std::function<void(DrivenGame&)> SkyRace(bool started, int levelsDone, std::string_view then) {
+  return [started, levelsDone, then = std::string(then)](DrivenGame& game) {
+    ToHome(game);
+    const auto reach = [](int level) {
+      UserProfile& user = GameManager::User();
+      user.OpenedLevel = level;
+      user.LevelIndex = level;
+    };
+    const int start = 9;
+    reach(start);
+    GameManager::Instance()->NextLevel();
+    Steps(game, "until SkyRaceStartPopUpController/Start\nwait 1.5", "to the race's start");
+    if (started) {
+      Steps(game, "tap SkyRaceStartPopUpController/Start\nuntil LevelPopupController/Play\nwait 1", "into the race");
+      Steps(game, "tap LevelPopupController/Close\nwait 1", "back to the map");
+    }
+    if (levelsDone > 0) {
+      game.driver.Wait(30.0 * levelsDone);
+      reach(start + levelsDone);
+      // A frame for the race to see how far the player has come.
+      game.driver.Wait(0.1);
+      GameManager::Instance()->NextLevel();
+    }
+    if (!then.empty()) Steps(game, then, "the race");
+  };
+}
+
 std::function<void(DrivenGame&)> TicketPopup(int variant) {
   return [variant](DrivenGame& game) {
     ToGameplay(game);
@@ -573,6 +602,17 @@ const std::array kScreens = {
     GalleryScreen{"cups-magic-won", Cups(GambleType::MagicCupShuffle, 4.6, true)},
     GalleryScreen{"cups-pirate-shown", Cups(GambleType::PirateCupShuffle, 0.9, false)},
     GalleryScreen{"cups-pirate-choosing", Cups(GambleType::PirateCupShuffle, 6, false)},
+    // The level race: its offer, the map's button while it runs, its status, the level popup's rows and the result.
+    GalleryScreen{"race-start-popup", SkyRace(false, 0, "")},
+    GalleryScreen{"race-map-button", SkyRace(true, 0, "")},
+    GalleryScreen{
+        "race-status-popup",
+        SkyRace(true, 2,
+                "until LevelPopupController/Close\ntap LevelPopupController/Close\nwait 1\ntap RaceButton\nwait 3.5")},
+    GalleryScreen{"race-level-popup", SkyRace(true, 3, "until LevelPopupController/Play\nwait 1")},
+    GalleryScreen{"race-result-popup", SkyRace(true, 7, "until SkyRaceResultPopUpController/Rewards\nwait 2")},
+    GalleryScreen{"race-result-popup-collect",
+                  SkyRace(true, 7, "until SkyRaceResultPopUpController/Collect\nwait 0.5")},
 };
 
 }  // namespace

@@ -79,6 +79,13 @@ std::string PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
     between = "QuestController";
     game.driver.RunScript("tap QuestController/Card/Close\nwait 1", name);
   }
+  // So may the level race: its offer, which a player who wants to play on declines, and a race's result, collected.
+  for (const auto& [popup, button] :
+       {std::pair{"SkyRaceStartPopUpController", "NoThanks"}, std::pair{"SkyRaceResultPopUpController", "Collect"}}) {
+    if (!The<World>().FindByName(popup)) continue;
+    between = popup;
+    game.driver.RunScript(Format("until {0}/{1}\nwait 0.5\ntap {0}/{1}\nwait 1", popup, button), name);
+  }
   // The weekend party may offer itself, or its prize, between levels; a player who wants to play on closes it, and
   // the level popup follows.
   if (const SceneObject* party = The<World>().FindByName("TovansPartyStatusController");

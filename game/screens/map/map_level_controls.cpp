@@ -7,6 +7,7 @@
 #include "engine/text/localization.h"
 #include "game/features/map/map_road_controls.h"
 #include "game/features/map/number_button_controls.h"
+#include "game/features/race/sky_race_manager.h"
 #include "game/features/party/tovans_party_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/crash_reports.h"
@@ -130,6 +131,13 @@ void MapLevelControls::OpenLevelPopup(int levelNo) {
   model.levelIndex.Set(levelNo);
   model.vuzedPoint.Set(Duskel::GetOwnedQuantity(DuskelItemIds::Brainpoint));
   model.keyPoint.Set(Duskel::GetOwnedQuantity(DuskelItemIds::Key));
+  // The level race, while one runs: its progress and the rank the player would have now.
+  if (const Handle<SkyRaceManager> race = SkyRaceManager::IsCreated() ? SkyRaceManager::Instance() : nullptr) {
+    model.skyRaceActive.Set(race->IsSkyRaceActive && race->IsSkyRaceStarted && !race->IsSkyRaceFinished);
+    model.skyRaceCompletedLevels.Set(race->CalculateCompletedLevels());
+    model.skyRaceRange.Set(race->SkyRaceRange);
+    model.skyRaceTovansRank.Set(race->CalculateTovansRank());
+  }
   // The weekend party's line.
   if (const Handle<TovansPartyManager> party = TovansPartyManager::Instance()) {
     model.tovansPartyActive.Set(party->isTovansPartyActive);

@@ -37,13 +37,14 @@ class SkeletonControl : public Component {
   void OnStart() override;
   void OnDisable() override;
 
- private:
+ protected:
   static constexpr std::string_view kDefaultClip = "animation";
   static constexpr Skeleton::Playback kLooping{.track = 0, .loop = true};
 
   static std::string ClipNumbered(int numb) { return "anim" + ToText(numb); }
   void PlayAtNormalSpeed(const std::string& clip, bool loop);
 
+  // Figures of their own, such as the race's, start in their own way with these.
   Handle<Skeleton> animController;
   int activeState = 0;
   bool isStopChange = false;

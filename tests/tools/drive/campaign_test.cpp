@@ -33,6 +33,11 @@ TEST(CampaignCommand, EveryLevelIsWonByItsSolutionFromAFreshStart) {
         std::pair{37, "SlotScreenController"}}) {
     EXPECT_THAT(played.output, HasSubstr(Format(R"({{"level":{0},"ok":true,"between":"{1}"}})", level, screen)));
   }
+  // The level race is offered after every ninth level from the eighth, where nothing else comes, and declined.
+  for (const int level : {8, 17, 26, 35, 44}) {
+    EXPECT_THAT(played.output,
+                HasSubstr(Format(R"({{"level":{0},"ok":true,"between":"SkyRaceStartPopUpController"}})", level)));
+  }
 }
 
 // One who comes back finds the map at their level, and plays on from there.
