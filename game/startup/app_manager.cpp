@@ -181,6 +181,12 @@ Task AppManager::C_UpdateQuestionPool() {
         WritePool(store, pool);
       }
     }
+    // A pool that could not be read, with no remote one to take its place, comes back from its backup, or else as
+    // it was packaged: without one, no level could be played.
+    if (pool.Questions->empty()) {
+      pool = RestoredQuestionPool();
+      if (pool.Questions && !pool.Questions->empty()) WritePool(QuestionsStorix(), pool);
+    }
     const int count = Init::Instance()->Config ? Init::Instance()->Config->totalLevelCount : 0;
     const auto admost = [](const std::string& key) { return GetStringAdmostRemoteConfigValue(key, 0); };
     std::vector<Question> questions = QuestionsFromAdmost(*pool.Questions, count, admost);
@@ -194,6 +200,19 @@ Task AppManager::C_UpdateQuestionPool() {
     ReportCaught("C_UpdateQuestionPool", error);
   }
   co_await NextFrame();
+}
+
+QuestionPool AppManager::RestoredQuestionPool() {
+  QuestionPool pool = ReadPool(QuestionsStorixBackUp());
+  if (pool.Questions && !pool.Questions->empty()) {
+    LogWarning("The question pool was restored from its backup");
+    return pool;
+  }
+  FileUtilities::CopyFromPackageAssetsAsBinary(StoreFile(AppConstants::LocalFileQuestionPool),
+                                               StoreFile(AppConstants::LocalFileQuestionPool));
+  QuestionsStorix() = Storix::PersistentPath(std::string(AppConstants::LocalFileQuestionPool), {}, true);
+  LogWarning("The question pool was restored as it was packaged");
+  return ReadPool(QuestionsStorix());
 }
 
 Task AppManager::C_FixLocalProfile() {

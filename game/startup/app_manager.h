@@ -6,6 +6,7 @@
 
 #include "engine/text/text.h"
 #include "game/startup/config/game_language_config.h"
+#include "game/startup/questions/question_pool.h"
 #include "sdk/framework/modules/singleton.h"
 #include "sdk/framework/storage/storix.h"
 
@@ -47,6 +48,8 @@ class AppManager : public OrteliaGames::Toolery::SingletonBehaviour<AppManager> 
 
   // Data steps of the boot, each a task of a frame or so.
   Task C_UpdateQuestionPool();
+  // The pool from its backup store, or else the packaged one, which then replaces the working store.
+  static QuestionPool RestoredQuestionPool();
   Task C_FixLocalProfile();
   Task C_LoadMapGifts();
   Task C_UpdateBonusLevels();

@@ -179,11 +179,11 @@ Task Init::C_InitializeStoreData() {
   AppManager& app = *AppManager::Instance();
   using StepTask = Task (AppManager::*)();
   // An error that escapes a step ends that step alone.
-  constexpr StepTask kSteps[] = {
-      &AppManager::C_UpdateQuestionPool,  &AppManager::C_FixLocalProfile,       &AppManager::C_LoadMapGifts,
-      &AppManager::C_UpdateBonusLevels,   &AppManager::C_ComplimentCrosPromo,   &AppManager::C_LanguageOperations,
-      &AppManager::C_SurveyConfig,        &AppManager::C_ComplimentCosmetic,    &AppManager::C_ComplimentKeyRewarded,
-      &AppManager::C_MaxTester};
+  constexpr StepTask kSteps[] = {&AppManager::C_UpdateQuestionPool,    &AppManager::C_FixLocalProfile,
+                                 &AppManager::C_LoadMapGifts,          &AppManager::C_UpdateBonusLevels,
+                                 &AppManager::C_ComplimentCrosPromo,   &AppManager::C_LanguageOperations,
+                                 &AppManager::C_SurveyConfig,          &AppManager::C_ComplimentCosmetic,
+                                 &AppManager::C_ComplimentKeyRewarded, &AppManager::C_MaxTester};
   for (const StepTask step : kSteps) {
     try {
       co_await (app.*step)();
