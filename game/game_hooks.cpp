@@ -11,6 +11,8 @@
 #include "game/bonus/gamble/gamble_manager.h"
 #include "game/bonus/plinko/plinko_screen_controller.h"
 #include "game/bonus/slot/slot_screen_controller.h"
+#include "game/bonus/trivia/replay_ads_button_behaviour.h"
+#include "game/bonus/trivia/trivia_cell_manager.h"
 #include "game/bonus/unlock/bonus_level_button.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
@@ -305,6 +307,10 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<SkyRaceManager, SkyRaceStartPopUpView, SkyRaceStartPopUpController, SkyRaceStatusPopUpView>();
   types.Add<SkyRaceStatusPopUpController, SkyRaceResultPopUpView, SkyRaceResultPopUpController>();
   types.Add<SkyRaceSkeletonControl>();
+  // The trivia bonus levels: the one script of the seven quizzes, its members, and the choice after a wrong answer.
+  types.Add<BonusLevel3014CellManager, BonusLevel16CellManager, BonusLevel17CellManager, BonusLevel3015CellManager>();
+  types.Add<BonusLevel3018CellManager, BonusLevel3026CellManager, BonusLevel3002CellManager>();
+  types.Add<ReplayAdsButtonBehaviour>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -214,6 +214,8 @@ void GameManager::OnGameStateChanged(GameState state, GameState /*old*/) {
   SetActive(cam2D, map);
   SetActive(mapSwipe, map);
   if (map) AudioManager::Instance()->PlayBGSmoothMusic(1);
+  // A bonus level's screen goes with the level, however it was left.
+  if (state != GameState::BonusLevelPlaying) SetActive(mainBonusLevelContainer, false);
   switch (state) {
     case GameState::Idle: SetActive(mainCanvas, false); break;
     case GameState::Playing:

@@ -9,8 +9,10 @@
 #include "engine/core/text_utilities.h"
 #include "engine/motion/skeleton.h"
 #include "engine/render/panel.h"
+#include "engine/scene/documents.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/bonus/bonus_level_manager.h"
 #include "game/bonus/cups/shuffle_screen_controller.h"
 #include "game/bonus/gamble/gamble_manager.h"
 #include "game/bonus/slot/slot_screen_controller.h"
@@ -316,6 +318,27 @@ std::function<void(DrivenGame&)> SlotMachine(int spins) {
   };
 }
 
+// A trivia quiz opened from the home screen as the bonus-level panel's play button opens it, with as many questions
+// answered by its file's solution as asked, and then the steps given.
+std::function<void(DrivenGame&)> Trivia(std::string prefab, int answered, std::string then = "") {
+  return [prefab, answered, then](DrivenGame& game) {
+    ToHome(game);
+    BonusLevelManager& bonus = BonusLevelManager::Instance();
+    for (const BonusLevelData& level : bonus.Levels()) {
+      if (level.prefabName == prefab) bonus.OpenLevel(level);
+    }
+    Steps(game, "until Answer1\nwait 0.5", "to the quiz");
+    std::string steps;
+    int lines = 0;
+    if (const Node* level = The<Documents>().Find("bonus/" + prefab)) {
+      for (const Node& step : level->Find("solution")->AsList()) {
+        if (lines++ < 2 * answered) steps += step.AsScalar() + "\n";
+      }
+    }
+    Steps(game, steps + then, "the answers");
+  };
+}
+
 // Tovan dressed the way a player dresses him, through the catalogue's style: a hat, glasses and a moustache.
 void DressTovan() {
   const Handle<CosmeticPanelControls> panel = CosmeticPanelControls::Existing();
@@ -613,6 +636,29 @@ const std::array kScreens = {
     GalleryScreen{"race-result-popup", SkyRace(true, 7, "until SkyRaceResultPopUpController/Rewards\nwait 2")},
     GalleryScreen{"race-result-popup-collect",
                   SkyRace(true, 7, "until SkyRaceResultPopUpController/Collect\nwait 0.5")},
+    // The trivia quizzes at their first, sixth and last questions, and the choice after a wrong answer.
+    GalleryScreen{"trivia-flags", Trivia("BL_3002", 0)},
+    GalleryScreen{"trivia-flags-middle", Trivia("BL_3002", 5)},
+    GalleryScreen{"trivia-flags-last", Trivia("BL_3002", 9)},
+    GalleryScreen{"trivia-animals", Trivia("BL_3014", 0)},
+    GalleryScreen{"trivia-animals-middle", Trivia("BL_3014", 5)},
+    GalleryScreen{"trivia-animals-last", Trivia("BL_3014", 9)},
+    GalleryScreen{"trivia-animals-wrong", Trivia("BL_3014", 1, "tap Answer1\nwait 0.6")},
+    GalleryScreen{"trivia-fruit", Trivia("BL_3015", 0)},
+    GalleryScreen{"trivia-fruit-middle", Trivia("BL_3015", 5)},
+    GalleryScreen{"trivia-fruit-last", Trivia("BL_3015", 9)},
+    GalleryScreen{"trivia-space", Trivia("BL_3016", 0)},
+    GalleryScreen{"trivia-space-middle", Trivia("BL_3016", 5)},
+    GalleryScreen{"trivia-space-last", Trivia("BL_3016", 9)},
+    GalleryScreen{"trivia-music", Trivia("BL_3017", 0)},
+    GalleryScreen{"trivia-music-middle", Trivia("BL_3017", 5)},
+    GalleryScreen{"trivia-music-last", Trivia("BL_3017", 9)},
+    GalleryScreen{"trivia-sports", Trivia("BL_3018", 0)},
+    GalleryScreen{"trivia-sports-middle", Trivia("BL_3018", 5)},
+    GalleryScreen{"trivia-sports-last", Trivia("BL_3018", 9)},
+    GalleryScreen{"trivia-food", Trivia("BL_3026", 0)},
+    GalleryScreen{"trivia-food-middle", Trivia("BL_3026", 5)},
+    GalleryScreen{"trivia-food-last", Trivia("BL_3026", 9)},
 };
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <sstream>
+
 #include "engine/core/log.h"
+#include "engine/scene/documents.h"
+#include "game/bonus/bonus_level_cell_manager.h"
+#include "game/bonus/bonus_level_manager.h"
 #include "game/features/giftbox/gift_box_view_controller.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/game_manager.h"
@@ -59,14 +64,81 @@ std::string Solve(DrivenGame& game, int question, bool goOn) {
   return scriptName;
 }
 
+// Bonus levels: each is opened as the panel's play button opens it, and is won once it has been left with its three
+// stars.
+bool IsBonusLevel(std::string_view argument) { return argument.starts_with("BL_"); }
+
+std::string BonusSteps(const std::string& prefab, std::string_view which) {
+  const Node* level = The<Documents>().Find("bonus/" + prefab);
+  if (!level) throw Error("there is no content/bonus/{0}.yaml", prefab);
+  std::string steps;
+  if (const Node* list = level->Find(which)) {
+    for (const Node& step : list->AsList()) steps += step.AsScalar() + "\n";
+  }
+  return steps;
+}
+
+// A level's steps one by one; an interstitial that has come up over what is to be tapped is closed first, as a player
+// would once it lets them.
+void RunClosingAds(DrivenGame& game, const std::string& steps, const std::string& name) {
+  const auto advert = [] {
+    return The<World>().FindByName("interstitial") != nullptr || The<World>().FindByName("CloseAd") != nullptr;
+  };
+  std::istringstream lines(steps);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    if (advert() && line.starts_with("tap ") && line.find("CloseAd") == std::string::npos)
+      game.driver.RunScript("until CloseAd\ntap CloseAd\nwait 0.5", name + " ad");
+    game.driver.RunScript(line, Format("{0}:{1}", name, number));
+  }
+}
+
+std::string SolveBonusLevel(DrivenGame& game, const std::string& prefab) {
+  BonusLevelManager& bonus = BonusLevelManager::Instance();
+  const auto found =
+      std::ranges::find_if(bonus.Levels(), [&](const auto& level) { return level.prefabName == prefab; });
+  const BonusLevelData data = found != bonus.Levels().end() ? *found : BonusLevelData{.prefabName = prefab};
+  const std::string wrong = BonusSteps(prefab, "wrong");
+  const std::string solution = BonusSteps(prefab, "solution");
+  if (WinPanelControls* panel = The<World>().Find<WinPanelControls>()) panel->Owner().Destroy();
+  GameManager& manager = *GameManager::Instance();
+  bonus.OpenLevel(data);
+  if (!game.driver.WaitUntil([&] { return manager.State() == GameState::BonusLevelPlaying; }, kLoadPatience)) {
+    throw Error("{0} did not start", prefab);
+  }
+  game.driver.Wait(1);
+  const auto won = [&] {
+    const BonusLevel& record = bonus.GetUserLevelFromLevelData(data);
+    return !bonus.currentLevelGO && manager.State() != GameState::BonusLevelPlaying && record.Star == 3;
+  };
+  BaseBonusLevelCellManager* script = The<World>().Find<BaseBonusLevelCellManager>();
+  const std::string scriptName = script ? std::string(Reflect(*script).type->name) : "";
+  game.driver.Run(Format("shot {0}-start.png", prefab));
+  game.driver.Wait(kIdleSeconds);
+  if (won()) throw Error("{0} is won by waiting", prefab);
+  RunClosingAds(game, wrong, prefab + " wrong");
+  game.driver.Wait(1);
+  if (won()) throw Error("{0} is won by its wrong moves", prefab);
+  RunClosingAds(game, solution, prefab + " solution");
+  if (!game.driver.WaitUntil(won, kWinPatience)) throw Error("{0} is not won by its solution", prefab);
+  game.driver.Wait(1);
+  game.driver.Run(Format("shot {0}-end.png", prefab));
+  return scriptName;
+}
+
 }  // namespace
 
 void Solve(DrivenGame& game, const Arguments& arguments) {
-  std::vector<int> questions = Questions(arguments);
+  // The bonus levels named, by their asset names; with nothing named, every configured one after the levels.
+  Arguments levels, bonusLevels;
+  for (const std::string& argument : arguments) (IsBonusLevel(argument) ? bonusLevels : levels).push_back(argument);
+  std::vector<int> questions = Questions(levels);
   StartAsPlayer(game);
   // With none named, every level in the order the player meets them.
-  if (questions.empty()) {
+  if (arguments.empty()) {
     if (const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>()) questions = order->questions;
+    for (const BonusLevelData& level : BonusLevelManager::Instance().Levels()) bonusLevels.push_back(level.prefabName);
   }
   bool failed = false;
   for (std::size_t i = 0; i < questions.size(); ++i) {
@@ -75,6 +147,19 @@ void Solve(DrivenGame& game, const Arguments& arguments) {
     line.Set("question", Node::Plain(std::to_string(question)));
     try {
       line.Set("script", Node::Text(Solve(game, question, i + 1 < questions.size())));
+      line.Set("ok", Node::Plain("true"));
+    } catch (const std::exception& error) {
+      failed = true;
+      line.Set("ok", Node::Plain("false"));
+      line.Set("error", Node::Text(error.what()));
+    }
+    PrintLine(line);
+  }
+  for (const std::string& prefab : bonusLevels) {
+    Node line = Node::Map();
+    line.Set("bonus", Node::Text(prefab));
+    try {
+      line.Set("script", Node::Text(SolveBonusLevel(game, prefab)));
       line.Set("ok", Node::Plain("true"));
     } catch (const std::exception& error) {
       failed = true;

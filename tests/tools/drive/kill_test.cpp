@@ -1,12 +1,11 @@
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <fcntl.h>
 #include <random>
 #include <regex>
+#include <signal.h>
+#include <spawn.h>
 #include <thread>
+#include <unistd.h>
 
 #include "tests/support/command.h"
 #include "tests/support/runtime_test.h"
