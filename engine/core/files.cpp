@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <system_error>
@@ -11,6 +12,8 @@ namespace quorbit {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<bool> diskIsFull = false;
 
 struct OpenFile {
   OpenFile(const fs::path& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
@@ -58,7 +61,10 @@ std::string ReadFile(const fs::path& path) {
   return std::move(*bytes);
 }
 
+void SimulateFullDisk(bool full) { diskIsFull = full; }
+
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  if (diskIsFull) throw Failure("write", path, ENOSPC);
   const fs::path folder = fs::absolute(path).parent_path();
   std::error_code error;
   fs::create_directories(folder, error);

@@ -15,6 +15,9 @@ std::string ReadFile(const std::filesystem::path& path);
 // Leaves the old contents or the new, never a mixture, even when the power fails. Makes missing folders.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// From now on every write fails as it does on a full disk, or no longer does. For the tools that test the game.
+void SimulateFullDisk(bool full);
+
 // Keeps the bytes of an unreadable file as "<name>.damaged", or under a numbered name when that one holds others.
 std::filesystem::path KeepDamagedCopy(const std::filesystem::path& path, std::string_view bytes);
 

@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/input/motion_sensors.h"
 #include "engine/net/network.h"
@@ -115,6 +116,12 @@ void SetNetwork(Driver&, Words& words) {
   const bool on = words.TakeIf("on");
   if (!on && !words.TakeIf("off")) throw Error("expected on or off");
   The<Network>().SetReachability(on ? ReachableViaLocalAreaNetwork : NotReachable);
+}
+
+void SetDisk(Driver&, Words& words) {
+  const bool full = words.TakeIf("full");
+  if (!full && !words.TakeIf("free")) throw Error("expected full or free");
+  SimulateFullDisk(full);
 }
 
 void SetClock(Driver&, Words& words) { The<Clock>().ShiftWallClock(TakeDuration(words)); }

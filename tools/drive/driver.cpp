@@ -25,10 +25,11 @@ constexpr StepEntry kSteps[] = {
     {"tilt", steps::Tilt},       {"back", steps::Back},
     {"pause", steps::Pause},     {"resume", steps::Resume},
     {"restart", steps::Restart}, {"network", steps::SetNetwork},
-    {"clock", steps::SetClock},  {"wait", steps::WaitFor},
-    {"until", steps::WaitUntil}, {"expect", steps::Expect},
-    {"shot", steps::Shot},       {"tree", steps::Tree},
-    {"call", steps::Call},       {"set", steps::SetField},
+    {"disk", steps::SetDisk},    {"clock", steps::SetClock},
+    {"wait", steps::WaitFor},    {"until", steps::WaitUntil},
+    {"expect", steps::Expect},   {"shot", steps::Shot},
+    {"tree", steps::Tree},       {"call", steps::Call},
+    {"set", steps::SetField},
 };
 
 }  // namespace

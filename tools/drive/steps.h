@@ -29,6 +29,7 @@ void Pause(Driver& driver, Words& words);
 void Resume(Driver& driver, Words& words);
 void Restart(Driver& driver, Words& words);
 void SetNetwork(Driver& driver, Words& words);
+void SetDisk(Driver& driver, Words& words);
 void SetClock(Driver& driver, Words& words);
 
 // watching_steps.cpp
