@@ -12,6 +12,9 @@
 #include "game/bonus/plinko/plinko_screen_controller.h"
 #include "game/bonus/slot/slot_screen_controller.h"
 #include "game/bonus/unlock/bonus_level_button.h"
+#include "game/bonus/unlock/bonus_level_panel_button.h"
+#include "game/bonus/unlock/bonus_level_panel_create.h"
+#include "game/bonus/unlock/bonus_level_panel_type.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
@@ -281,6 +284,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<BonusLevelCollection, BonusLevelRWData, BonusLevelRWCollection, BaseBonusLevelCellManager>();
   types.Add<BonusGamePlayManager, BaseBonusLevelProgress, BonusLevelProgressBar, ProgressBarWithStar>();
   types.Add<ProgressBarTrivia, BonusLevelButton>();
+  // The bonus levels' page: its list of panels, their unlock buttons, and the choice of entry and layout.
+  types.Add<BonusLevelPanelCreate, BonusLevelPanelButton, BonusLevelPanelType, BonusLevelTutorial>();
 }
 
 void AddGameLoadHooks(Application& application) {
