@@ -11,6 +11,7 @@
 #include "engine/render/panel.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/world.h"
+#include "game/bonus/bonus_level_manager.h"
 #include "game/bonus/cups/shuffle_screen_controller.h"
 #include "game/bonus/gamble/gamble_manager.h"
 #include "game/bonus/slot/slot_screen_controller.h"
@@ -320,6 +321,17 @@ void ToBonusLevelsReached(DrivenGame& game) {
   Steps(game, "restart\nuntil MapMirror\nwait 3", "to the bonus levels at level 12");
 }
 
+// The special levels in their second layout, which a remote switch picks at launch: the lists swapped as the page
+// would have shown them.
+void ToBonusLevelsLayoutB(DrivenGame& game) {
+  ToBonusLevelsReached(game);
+  BonusLevelManager::Instance().config->BonusLevelPanelsType = 1;
+  for (SceneObject* object : The<World>().Objects(Search::IncludeInactive)) {
+    if (object->name == "BonusList" || object->name == "BonusListB") object->SetActive(object->name == "BonusListB");
+  }
+  Steps(game, "tap SpecialLevelsTab\nwait 2", "to the special levels");
+}
+
 // A claim two days and more ago, for a player past the first level: the streak is broken at the next start.
 void ToMissedDay(DrivenGame& game) {
   ToLevelPopup(game);
@@ -412,6 +424,7 @@ const std::array kScreens = {
                     Steps(game, "tap SpecialLevelsTab\nwait 2\ndrag Cover#1 by 0 900\nwait 1",
                           "to the foot of the special levels");
                   }},
+    GalleryScreen{"special-levels-layout-b", ToBonusLevelsLayoutB},
     GalleryScreen{"map-bonus-buttons", ToBonusLevelsReached},
     GalleryScreen{"level-popup", ToLevelPopup},
     GalleryScreen{"leave-game",

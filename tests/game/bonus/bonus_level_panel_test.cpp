@@ -1,6 +1,8 @@
+#include "engine/core/text_utilities.h"
 #include "game/bonus/bonus_level_manager.h"
 #include "game/bonus/unlock/bonus_level_panel_button.h"
 #include "game/bonus/unlock/bonus_level_panel_create.h"
+#include "game/bonus/unlock/bonus_level_panel_type.h"
 #include "sdk/services/inventory/duskel.h"
 #include "tests/support/driver_test.h"
 #include "tests/support/game_flow.h"
@@ -131,6 +133,51 @@ List:
   EXPECT_FALSE(The<World>().FindByName("Button Level 4"));
   EXPECT_FLOAT_EQ(Named("Content").size.y, 80 + 500 * 3);
   EXPECT_EQ(TakeFaults(), std::vector<std::string>{});
+}
+
+// The remote switches choose the entry and the layout: the entries not chosen stay as the scene has them, hidden.
+TEST_F(BonusLevelPanelTest, TheEntryAndTheLayoutFollowTheRemoteSwitches) {
+  struct Case {
+    bool mapEntry;
+    int layout;
+    const char* shown;
+    const char* icon;
+  };
+  const Case cases[] = {
+      {false, 0, "Panels A, Wheel on the map", "glowing-star"},
+      {false, 1, "Panels B, Wheel on the map", "top-hat"},
+      {false, 4, "Wheel on the map", "key"},
+      {true, 0, "Wheel, Map entry A", "ferris-wheel"},
+      {true, 1, "Wheel, Map entry B", "ferris-wheel"},
+  };
+  for (const Case& each : cases) {
+    BonusLevelConfig& config = *BonusLevelManager::Instance().config;
+    config.BonusLevelMapButtonActive = each.mapEntry;
+    config.BonusLevelPanelsType = each.layout;
+    Show(R"yaml(
+Page:
+  BonusLevelPanelType:
+    {luckyWheel: Wheel, specialLevelPanelA: "Panels A", specialLevelPanelB: "Panels B", luckyWheelMapButton: "Wheel on the map",
+     luckyWheelMap: "Wheel on the map", specialLevelMapPanelA: "Map entry A", specialLevelMapPanelB: "Map entry B",
+     menuButtonImage: Tab, menubuttonSprites: [ferris-wheel, glowing-star, top-hat]}
+  children:
+    Tab: {art: key, size: 100}
+    Wheel: {active: false}
+    Panels A: {active: false}
+    Panels B: {active: false}
+    Wheel on the map: {active: false}
+    Map entry A: {active: false}
+    Map entry B: {active: false}
+)yaml");
+    std::vector<std::string> shown;
+    for (const SceneObject* child : Named("Page").Children()) {
+      if (child->IsActive() && child->name != "Tab") shown.push_back(child->name);
+    }
+    EXPECT_EQ(Join(shown, ", "), each.shown) << each.mapEntry << " " << each.layout;
+    EXPECT_EQ(Named("Tab").Get<Image>().art.name, each.icon) << each.mapEntry << " " << each.layout;
+    Named("Page").Destroy();
+    Play("wait 0.1");
+  }
 }
 
 }  // namespace

@@ -155,5 +155,18 @@ TEST_F(SpecialLevelsPageTest, AMapButtonShowsItsStarsOneASecondAndOneOutOfReachI
   EXPECT_EQ(game->Faults(), 0);
 }
 
+// Past the last bonus level the road's bonus buttons are given no level, and show nothing.
+TEST_F(SpecialLevelsPageTest, FarAlongTheRoadTheBonusButtonsWithoutALevelStayEmpty) {
+  Reach(85);
+  int empty = 0;
+  for (const BonusLevelButton* button : The<World>().FindAll<BonusLevelButton>()) {
+    if (button->LevelData().levelNo != 0) continue;
+    EXPECT_FALSE(button->buttonContainer->IsActive());
+    ++empty;
+  }
+  EXPECT_GE(empty, 3) << "the live tiles past bonus level 7 each have their button";
+  EXPECT_EQ(game->Faults(), 0);
+}
+
 }  // namespace
 }  // namespace quorbit
