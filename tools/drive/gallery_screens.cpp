@@ -303,8 +303,9 @@ std::function<void(DrivenGame&)> Calendar(bool paid, std::string_view then) {
   };
 }
 
-// The bonus levels for a player at level 12: the first two unlocked, the first with two stars, the others covered
-// or still to unlock. After a restart, as the game builds its page and its map from the profile.
+// The bonus levels for a player at level 12: the first unlocked, with two stars, the second to unlock, with one of
+// its videos watched, and the others out of reach. After a restart, as the game builds its page and its map from the
+// profile.
 void ToBonusLevelsReached(DrivenGame& game) {
   ToHome(game);
   UserProfile& user = GameManager::User();
@@ -314,8 +315,7 @@ void ToBonusLevelsReached(DrivenGame& game) {
   if (user.BonusLevels.size() >= 3) {
     user.BonusLevels[0].isLocked = false;
     user.BonusLevels[0].Star = 2;
-    user.BonusLevels[1].isLocked = false;
-    user.BonusLevels[2].watchCount = 1;
+    user.BonusLevels[1].watchCount = 1;
   }
   ProfileManager::Instance()->SetUser(user);
   Steps(game, "restart\nuntil MapMirror\nwait 3", "to the bonus levels at level 12");

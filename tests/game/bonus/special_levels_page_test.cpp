@@ -80,6 +80,9 @@ TEST_F(SpecialLevelsPageTest, APanelIsCoveredUntilItsLevelIsOpenedAndTheCoverNam
   Play("tap BpButton#1\nwait 0.5\nexpect visible PlayButton");
   EXPECT_EQ(Owned("it-brainpoint"), 25);
   EXPECT_FALSE(Record(0).isLocked);
+  // Play asks the manager for the level itself.
+  Play("tap PlayButton\nwait 1");
+  EXPECT_EQ(BonusLevelManager::Instance().activeLevelData.prefabName, "BL_3002");
 
   Reach(10);
   Play(kToThePage);
