@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/files.h"
 #include "engine/scene/world.h"
 #include "game/bonus/bonus_level_manager.h"
@@ -5,6 +7,7 @@
 #include "game/bonus/unlock/bonus_level_panel_button.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/profile/profile_manager.h"
+#include "platform/local/journal.h"
 #include "sdk/services/inventory/duskel.h"
 #include "tests/support/temporary_folder.h"
 #include "tools/drive/game_steps.h"
@@ -137,7 +140,7 @@ TEST_F(SpecialLevelsPageTest, ThreeWatchesCountedAcrossARestartUnlockTheLevel) {
   EXPECT_EQ(game->Faults(), 0);
 }
 
-TEST_F(SpecialLevelsPageTest, AMapButtonShowsItsStarsOneASecondAndOneOutOfReachIsDimmed) {
+TEST_F(SpecialLevelsPageTest, AMapButtonShowsItsStarsOneASecondAndOneOutOfReachIsDimmedAndIgnoresTaps) {
   Reach(6, [](std::vector<BonusLevel>& records) {
     records[0].isLocked = false;
     records[0].Star = 2;
@@ -155,6 +158,16 @@ TEST_F(SpecialLevelsPageTest, AMapButtonShowsItsStarsOneASecondAndOneOutOfReachI
   EXPECT_FALSE(first.stars[1]->IsActive());
   Play("wait 0.2\nexpect visible MapBonusStar2\nwait 2");
   EXPECT_FALSE(first.stars[2]->IsActive());
+
+  // A tap on the first button is taken; one on the button out of reach, further up the road, is ignored.
+  const auto clicks = [] {
+    const std::vector<JournalEntry> sent = The<Journal>().Read("firebase");
+    return std::ranges::count_if(sent, [](const JournalEntry& entry) { return entry.name == "ev_spec_level_click"; });
+  };
+  Play("tap MapBonusFace#1\nwait 0.5");
+  EXPECT_EQ(clicks(), 1);
+  Play("drag MapMirror by 0 -1500\nwait 1\ntap MapBonusFace#2\nwait 0.5");
+  EXPECT_EQ(clicks(), 1);
   EXPECT_EQ(game->Faults(), 0);
 }
 
