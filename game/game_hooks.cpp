@@ -14,6 +14,9 @@
 #include "game/bonus/trivia/replay_ads_button_behaviour.h"
 #include "game/bonus/trivia/trivia_cell_manager.h"
 #include "game/bonus/unlock/bonus_level_button.h"
+#include "game/bonus/unlock/bonus_level_panel_button.h"
+#include "game/bonus/unlock/bonus_level_panel_create.h"
+#include "game/bonus/unlock/bonus_level_panel_type.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
@@ -311,6 +314,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<BonusLevel3014CellManager, BonusLevel16CellManager, BonusLevel17CellManager, BonusLevel3015CellManager>();
   types.Add<BonusLevel3018CellManager, BonusLevel3026CellManager, BonusLevel3002CellManager>();
   types.Add<ReplayAdsButtonBehaviour>();
+  // The bonus levels' page: its list of panels, their unlock buttons, and the choice of entry and layout.
+  types.Add<BonusLevelPanelCreate, BonusLevelPanelButton, BonusLevelPanelType, BonusLevelTutorial>();
 }
 
 void AddGameLoadHooks(Application& application) {

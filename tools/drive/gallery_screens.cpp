@@ -401,6 +401,35 @@ std::function<void(DrivenGame&)> Calendar(bool paid, std::string_view then) {
   };
 }
 
+// The bonus levels for a player at level 12: the first unlocked, with two stars, the second to unlock, with one of
+// its videos watched, and the others out of reach. After a restart, as the game builds its page and its map from the
+// profile.
+void ToBonusLevelsReached(DrivenGame& game) {
+  ToHome(game);
+  UserProfile& user = GameManager::User();
+  user.OpenedLevel = user.LevelIndex = 12;
+  user.PassedLevels.clear();
+  for (int level = 1; level < 12; ++level) user.PassedLevels.push_back({level, level});
+  if (user.BonusLevels.size() >= 3) {
+    user.BonusLevels[0].isLocked = false;
+    user.BonusLevels[0].Star = 2;
+    user.BonusLevels[1].watchCount = 1;
+  }
+  ProfileManager::Instance()->SetUser(user);
+  Steps(game, "restart\nuntil MapMirror\nwait 3", "to the bonus levels at level 12");
+}
+
+// The special levels in their second layout, which a remote switch picks at launch: the lists swapped as the page
+// would have shown them.
+void ToBonusLevelsLayoutB(DrivenGame& game) {
+  ToBonusLevelsReached(game);
+  BonusLevelManager::Instance().config->BonusLevelPanelsType = 1;
+  for (SceneObject* object : The<World>().Objects(Search::IncludeInactive)) {
+    if (object->name == "BonusList" || object->name == "BonusListB") object->SetActive(object->name == "BonusListB");
+  }
+  Steps(game, "tap SpecialLevelsTab\nwait 2", "to the special levels");
+}
+
 // A claim two days and more ago, for a player past the first level: the streak is broken at the next start.
 void ToMissedDay(DrivenGame& game) {
   ToLevelPopup(game);
@@ -503,6 +532,20 @@ const std::array kScreens = {
     GalleryScreen{"home-map", HomePage("Map")},
     GalleryScreen{"home-shop", HomePage("Shop")},
     GalleryScreen{"home-settings", HomePage("Settings")},
+    // The bonus levels' page and their buttons on the map, for a player who has reached some.
+    GalleryScreen{"special-levels-reached",
+                  [](DrivenGame& game) {
+                    ToBonusLevelsReached(game);
+                    Steps(game, "tap SpecialLevelsTab\nwait 2", "to the special levels");
+                  }},
+    GalleryScreen{"special-levels-scrolled",
+                  [](DrivenGame& game) {
+                    ToBonusLevelsReached(game);
+                    Steps(game, "tap SpecialLevelsTab\nwait 2\ndrag Cover#1 by 0 900\nwait 1",
+                          "to the foot of the special levels");
+                  }},
+    GalleryScreen{"special-levels-layout-b", ToBonusLevelsLayoutB},
+    GalleryScreen{"map-bonus-buttons", ToBonusLevelsReached},
     GalleryScreen{"level-popup", ToLevelPopup},
     GalleryScreen{"leave-game",
                   [](DrivenGame& game) {

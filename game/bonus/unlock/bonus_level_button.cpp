@@ -42,8 +42,9 @@ void BonusLevelButton::OnEnable() {
 
 void BonusLevelButton::OnDisable() { GameManager::GameStateChanged().UnsubscribeAll(this); }
 
+// A button that the road gave no configured level (a stretch of road past the last bonus level) stays empty.
 void BonusLevelButton::ShowContainer() {
-  if (buttonContainer) buttonContainer->SetActive(IsBonusLevelEnabled());
+  if (buttonContainer) buttonContainer->SetActive(IsBonusLevelEnabled() && levelData.levelNo != 0);
 }
 
 void BonusLevelButton::GameStateChanged(GameState current, GameState /*old*/) {
@@ -53,7 +54,8 @@ void BonusLevelButton::GameStateChanged(GameState current, GameState /*old*/) {
 
 void BonusLevelButton::SetLevelData(const BonusLevelData& level) {
   levelData = level;
-  userBonusLevelData = &BonusLevelManager::Instance().GetUserLevelFromLevelData(level);
+  userBonusLevelData = level.levelNo != 0 ? &BonusLevelManager::Instance().GetUserLevelFromLevelData(level) : nullptr;
+  ShowContainer();
   UserDataUIArrange();
 }
 

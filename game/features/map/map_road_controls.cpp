@@ -23,6 +23,15 @@ int LevelButtonsOf(const TemplateRef& tile) {
   return buttons->IsList() ? static_cast<int>(buttons->AsList().size()) : 1;
 }
 
+// How many bonus-level buttons a tile template lists; a tile may have none.
+int BonusButtonsOf(const TemplateRef& tile) {
+  const Node* document = The<Documents>().FindTemplate(tile.name);
+  const Node* control = document ? document->Find("BgNumberControl") : nullptr;
+  const Node* buttons = control ? control->Find("specialLevelButtons") : nullptr;
+  if (!buttons) return 0;
+  return buttons->IsList() ? static_cast<int>(buttons->AsList().size()) : 1;
+}
+
 bool IsPassedLevel(int number) {
   const auto& passed = GameManager::User().PassedLevels;
   return std::ranges::any_of(passed, [number](const Level& level) { return level.LN == number; });
@@ -52,8 +61,12 @@ void MapRoadControls::OnStart() {
 
 void MapRoadControls::AssignDefaultValues() {
   std::vector<int> counts;
-  for (const TemplateRef& tile : bgList) counts.push_back(LevelButtonsOf(tile));
-  numbering.emplace(counts, std::vector<int>{});
+  std::vector<int> bonusCounts;
+  for (const TemplateRef& tile : bgList) {
+    counts.push_back(LevelButtonsOf(tile));
+    bonusCounts.push_back(BonusButtonsOf(tile));
+  }
+  numbering.emplace(counts, bonusCounts);
   bgImagePosition = Vec2(0);
   stepPosValue = kTileHeightDefault;
   currentLevelNo = GameManager::User().LevelIndex;
