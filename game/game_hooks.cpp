@@ -12,6 +12,8 @@
 #include "game/bonus/plinko/plinko_screen_controller.h"
 #include "game/bonus/slot/slot_screen_controller.h"
 #include "game/bonus/unlock/bonus_level_button.h"
+#include "game/bonus/water/water_sort_bonus_level_manager.h"
+#include "game/bonus/water/water_sort_game_controller.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
@@ -281,6 +283,12 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<BonusLevelCollection, BonusLevelRWData, BonusLevelRWCollection, BaseBonusLevelCellManager>();
   types.Add<BonusGamePlayManager, BaseBonusLevelProgress, BonusLevelProgressBar, ProgressBarWithStar>();
   types.Add<ProgressBarTrivia, BonusLevelButton>();
+  // The water-sort game: its level records, the tubes and their layers, the world in a cell that shows it, and the
+  // timed bonus level and the regular level that host it.
+  types.Add<LiquidData, LevelColumn, WaterColorSortLevel, Liquid, Holder>();
+  types.Add<ThreeDimWorldControllerBase, MirrorSelectAndDragController, ThreeDimWorldBaseCellManager>();
+  types.Add<ThreeDimWorldBonusCellManager, WaterSortGameController, WaterSortBonusLevelManager>();
+  types.Add<ColorWaterSortCellManager>();
 }
 
 void AddGameLoadHooks(Application& application) {

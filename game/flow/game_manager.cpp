@@ -119,6 +119,8 @@ void GameManager::Describe(Type<GameManager>& type) {
       .Handler("BannerControl", &GameManager::BannerControl)
       .Handler("NextLevel", &GameManager::NextLevel)
       .Handler("ShowGameplayMap", &GameManager::ShowGameplayMap)
+      // The water-sort map button.
+      .Handler("OpenWaterSortLevel", &GameManager::OpenWaterSortLevel)
       .Handler("ShowSpecialChaptersMenu", &GameManager::ShowSpecialChaptersMenu)
       .Handler("ShowShopPopupFromGameplay", &GameManager::ShowShopPopupFromGameplay)
       .Field("shopPanelControls", &GameManager::shopPanelControls)
