@@ -17,6 +17,8 @@
 #include "game/bonus/unlock/bonus_level_panel_button.h"
 #include "game/bonus/unlock/bonus_level_panel_create.h"
 #include "game/bonus/unlock/bonus_level_panel_type.h"
+#include "game/bonus/water/water_sort_bonus_level_manager.h"
+#include "game/bonus/water/water_sort_game_controller.h"
 #include "game/features/cosmetics/compliment_schedules.h"
 #include "game/features/cosmetics/cosmetic_gift_popup.h"
 #include "game/features/cosmetics/cosmetic_gift_popup_manager.h"
@@ -316,6 +318,12 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<ReplayAdsButtonBehaviour>();
   // The bonus levels' page: its list of panels, their unlock buttons, and the choice of entry and layout.
   types.Add<BonusLevelPanelCreate, BonusLevelPanelButton, BonusLevelPanelType, BonusLevelTutorial>();
+  // The water-sort game: its level records, the tubes and their layers, the world in a cell that shows it, and the
+  // timed bonus level and the regular level that host it.
+  types.Add<LiquidData, LevelColumn, WaterColorSortLevel, Liquid, Holder>();
+  types.Add<ThreeDimWorldControllerBase, MirrorSelectAndDragController, ThreeDimWorldBaseCellManager>();
+  types.Add<ThreeDimWorldBonusCellManager, WaterSortGameController, WaterSortBonusLevelManager>();
+  types.Add<ColorWaterSortCellManager>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -122,6 +122,8 @@ void GameManager::Describe(Type<GameManager>& type) {
       // The level race's button on the map.
       .Handler("OpenSkyRaceStatusPopUp", &GameManager::OpenSkyRaceStatusPopUp)
       .Handler("ShowGameplayMap", &GameManager::ShowGameplayMap)
+      // The water-sort map button.
+      .Handler("OpenWaterSortLevel", &GameManager::OpenWaterSortLevel)
       .Handler("ShowSpecialChaptersMenu", &GameManager::ShowSpecialChaptersMenu)
       .Handler("ShowShopPopupFromGameplay", &GameManager::ShowShopPopupFromGameplay)
       .Field("shopPanelControls", &GameManager::shopPanelControls)

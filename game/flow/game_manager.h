@@ -82,6 +82,10 @@ class GameManager : public SceneSingleton<GameManager> {
   // A new player's first level, once for each installation. True when it started one.
   bool PlayFirstLevel();
   void WaterSortLevelCheck();
+  // The water-sort map button: the timed water-sort bonus level, with a fresh record every time.
+  static constexpr int kWaterSortLevelNo = 1000;
+  static constexpr std::string_view kWaterSortLevelAsset = "BL_1000";
+  void OpenWaterSortLevel();
 
   // Hints and skips: the buttons of the gameplay screen. A skip unlocks once the level's hint has been seen.
   void ShowHint();

@@ -93,6 +93,22 @@ std::function<void(DrivenGame&)> Plinko(std::string afterDrop) {
   };
 }
 
+// The water-sort cafe, opened as its map button opens it, and played by taps for a while: the first order waiting,
+// a pour in the air, and an order served. Then the regular level of one sorting puzzle.
+std::function<void(DrivenGame&)> WaterSortCafe(std::string steps) {
+  return [steps](DrivenGame& game) {
+    ToHome(game);
+    GameManager::Instance()->OpenWaterSortLevel();
+    Steps(game, "wait 1.5\n" + steps, "the water-sort cafe");
+  };
+}
+
+void WaterSortLevel(DrivenGame& game) {
+  ToHome(game);
+  GameManager::Instance()->SRPlayLevel(3461);
+  Steps(game, "wait 2", "the water-sort level");
+}
+
 // The cup game, which no level's end offers yet: opened over the map by a call, watched for that long, and, when
 // asked, won by a tap on the prize cup paid with a ticket.
 std::function<void(DrivenGame&)> Cups(GambleType type, double seconds, bool won) {
@@ -702,6 +718,11 @@ const std::array kScreens = {
     GalleryScreen{"trivia-food", Trivia("BL_3026", 0)},
     GalleryScreen{"trivia-food-middle", Trivia("BL_3026", 5)},
     GalleryScreen{"trivia-food-last", Trivia("BL_3026", 9)},
+    // The water-sort cafe and the water-sort level.
+    GalleryScreen{"water-sort-cafe", WaterSortCafe("")},
+    GalleryScreen{"water-sort-cafe-pouring", WaterSortCafe("tap Tube2\ntap Tube1\nwait 0.9")},
+    GalleryScreen{"water-sort-cafe-served", WaterSortCafe("tap Tube2\ntap Tube1\nwait 2.2")},
+    GalleryScreen{"water-sort-level", WaterSortLevel},
 };
 
 }  // namespace

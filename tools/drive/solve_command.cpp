@@ -68,14 +68,29 @@ std::string Solve(DrivenGame& game, int question, bool goOn) {
 // stars.
 bool IsBonusLevel(std::string_view argument) { return argument.starts_with("BL_"); }
 
+// A bonus level's proofs: its file's `wrong` and `solution`, beside its script or among its parameters.
 std::string BonusSteps(const std::string& prefab, std::string_view which) {
   const Node* level = The<Documents>().Find("bonus/" + prefab);
   if (!level) throw Error("there is no content/bonus/{0}.yaml", prefab);
+  const Node* params = level->Find("params");
+  const Node* list = level->Find(which);
+  if (!list && params) list = params->Find(which);
   std::string steps;
-  if (const Node* list = level->Find(which)) {
+  if (list) {
     for (const Node& step : list->AsList()) steps += step.AsScalar() + "\n";
   }
   return steps;
+}
+
+// Every bonus level whose file carries a solution: the configured ones, and the water-sort level of the map.
+std::vector<std::string> BonusLevelsWithSolutions() {
+  std::vector<std::string> prefabs;
+  for (const BonusLevelData& level : BonusLevelManager::Instance().Levels()) prefabs.push_back(level.prefabName);
+  prefabs.emplace_back(GameManager::kWaterSortLevelAsset);
+  std::erase_if(prefabs, [](const std::string& prefab) {
+    return The<Documents>().Find("bonus/" + prefab) == nullptr || BonusSteps(prefab, "solution").empty();
+  });
+  return prefabs;
 }
 
 // A level's steps one by one; an interstitial that has come up over what is to be tapped is closed first, as a player
@@ -98,19 +113,33 @@ std::string SolveBonusLevel(DrivenGame& game, const std::string& prefab) {
   BonusLevelManager& bonus = BonusLevelManager::Instance();
   const auto found =
       std::ranges::find_if(bonus.Levels(), [&](const auto& level) { return level.prefabName == prefab; });
-  const BonusLevelData data = found != bonus.Levels().end() ? *found : BonusLevelData{.prefabName = prefab};
+  const BonusLevelData data = found != bonus.Levels().end()
+                                  ? *found
+                                  : BonusLevelData{.levelNo = Parse<int>(prefab.substr(3)).value_or(0), .prefabName = prefab};
   const std::string wrong = BonusSteps(prefab, "wrong");
   const std::string solution = BonusSteps(prefab, "solution");
+  // The screens of the level before go, as they do when a player moves on.
   if (WinPanelControls* panel = The<World>().Find<WinPanelControls>()) panel->Owner().Destroy();
+  if (GiftBoxViewController* boxes = The<World>().Find<GiftBoxViewController>()) boxes->Owner().Destroy();
   GameManager& manager = *GameManager::Instance();
-  bonus.OpenLevel(data);
+  // A configured level is played on the player's record of it; another, such as the map's water-sort level, on an
+  // unlocked record of its own, as the map's button opens it.
+  const bool configured = found != bonus.Levels().end();
+  BonusLevel* record = nullptr;
+  if (!configured) {
+    record = &bonus.GetUserLevelFromLevelData(data);
+    *record = BonusLevel{.levelInfo = data, .isLocked = false};
+  }
+  bonus.OpenLevel(data, record);
   if (!game.driver.WaitUntil([&] { return manager.State() == GameState::BonusLevelPlaying; }, kLoadPatience)) {
     throw Error("{0} did not start", prefab);
   }
   game.driver.Wait(1);
   const auto won = [&] {
-    const BonusLevel& record = bonus.GetUserLevelFromLevelData(data);
-    return !bonus.currentLevelGO && manager.State() != GameState::BonusLevelPlaying && record.Star == 3;
+    // Left by itself, never by the home button, which the proofs do not press; with its three stars where the
+    // player keeps them.
+    const bool left = !bonus.currentLevelGO && manager.State() != GameState::BonusLevelPlaying;
+    return left && (!configured || bonus.GetUserLevelFromLevelData(data).Star == 3);
   };
   BaseBonusLevelCellManager* script = The<World>().Find<BaseBonusLevelCellManager>();
   const std::string scriptName = script ? std::string(Reflect(*script).type->name) : "";
@@ -135,10 +164,10 @@ void Solve(DrivenGame& game, const Arguments& arguments) {
   for (const std::string& argument : arguments) (IsBonusLevel(argument) ? bonusLevels : levels).push_back(argument);
   std::vector<int> questions = Questions(levels);
   StartAsPlayer(game);
-  // With none named, every level in the order the player meets them.
+  // With none named, every level in the order the player meets them, and then the bonus levels.
   if (arguments.empty()) {
     if (const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>()) questions = order->questions;
-    for (const BonusLevelData& level : BonusLevelManager::Instance().Levels()) bonusLevels.push_back(level.prefabName);
+    bonusLevels = BonusLevelsWithSolutions();
   }
   bool failed = false;
   for (std::size_t i = 0; i < questions.size(); ++i) {

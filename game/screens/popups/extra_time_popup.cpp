@@ -2,6 +2,8 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/bonus/bonus_level_manager.h"
+#include "game/bonus/water/water_sort_bonus_level_manager.h"
 #include "game/flow/puzzles/world_to_canvas.h"
 #include "game/startup/init.h"
 
@@ -14,6 +16,9 @@ constexpr std::string_view kHeartFailed = "ev_dol_heart_rewarded_failed";
 constexpr std::string_view kTimeClick = "ev_dol_time_rewarded_click";
 constexpr std::string_view kTimeComplete = "ev_dol_time_rewarded_complete";
 constexpr std::string_view kTimeFailed = "ev_dol_time_rewarded_failed";
+constexpr std::string_view kWaterTimeClick = "ev_cws_time_rewarded_click";
+constexpr std::string_view kWaterTimeComplete = "ev_cws_time_rewarded_complete";
+constexpr std::string_view kWaterTimeFailed = "ev_cws_time_rewarded_failed";
 
 void SendWithSnapShot(std::string_view event) { SendToFirebase(event, GameManager::Instance()->GetProfileSnapShot()); }
 
@@ -36,7 +41,10 @@ void ExtraTimePopUpControllerController::Open() {
   GamePopupController::Open();
   const Handle<AppConfig>& config = Init::Instance()->Config;
   const int type = config ? config->DrawOneTouchLevelType : CanvasCellController::kNoLimit;
-  if (type == CanvasCellController::kHearts) {
+  if (waterSortBonusController) {
+    SetActive(timeVariant, true);
+    SetActive(heartVariant, false);
+  } else if (type == CanvasCellController::kHearts) {
     SetActive(heartVariant, true);
     SetActive(timeVariant, false);
   } else if (type == CanvasCellController::kStopwatch) {
@@ -50,6 +58,13 @@ void ExtraTimePopUpControllerController::Close() { CloseAndUnmountAfterClosing()
 
 void ExtraTimePopUpControllerController::CloseClicked() {
   Close();
+  ReturnToMap();
+}
+
+void ExtraTimePopUpControllerController::ReturnToMap() {
+  if (waterSortBonusController) {
+    BonusLevelManager::Instance().DestroyActiveLevel(true);
+  }
   GameManager::Instance()->ShowGameplayMap();
 }
 
@@ -58,7 +73,11 @@ void ExtraTimePopUpControllerController::ShowRewardedFromExtraHeartPopUp() {
 }
 
 void ExtraTimePopUpControllerController::ShowRewardedFromExtraTimePopUp() {
-  ShowRewarded(kTimeFrom, kTimeClick, kTimeComplete, kTimeFailed);
+  if (waterSortBonusController) {
+    ShowRewarded(kTimeFrom, kWaterTimeClick, kWaterTimeComplete, kWaterTimeFailed);
+  } else {
+    ShowRewarded(kTimeFrom, kTimeClick, kTimeComplete, kTimeFailed);
+  }
 }
 
 void ExtraTimePopUpControllerController::ShowRewarded(std::string_view from, std::string_view clickEvent,
@@ -69,13 +88,15 @@ void ExtraTimePopUpControllerController::ShowRewarded(std::string_view from, std
     SendWithSnapShot(completeEvent);
     if (!self) return;
     if (self->cellController) self->cellController->ResetCellManager();
+    if (self->waterSortBonusController) self->waterSortBonusController->ContinueGame(false);
     self->Close();
   };
   const auto failed = [self, clickEvent, failedEvent] {
     SendWithSnapShot(clickEvent);
     SendWithSnapShot(failedEvent);
-    if (self) self->Close();
-    GameManager::Instance()->ShowGameplayMap();
+    if (!self) return GameManager::Instance()->ShowGameplayMap();
+    self->Close();
+    self->ReturnToMap();
   };
   AdManager::Instance()->ShowRewardedVideo(std::string(from), succeeded, failed, std::string(from));
 }

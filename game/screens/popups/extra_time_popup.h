@@ -6,6 +6,7 @@
 namespace quorbit {
 
 class CanvasCellController;
+class WaterSortBonusLevelManager;
 
 struct ExtraTimePopUpControllerModel {};
 
@@ -22,9 +23,9 @@ class ExtraTimePopUpControllerView : public OrteliaGames::BasaltoCore::CurveScal
   void Unbind() override {}
 };
 
-// Offers another go at a draw-one-line level whose hearts or time have run out, for a rewarded video; or the way
-// back to the map. Mounted by the level's cell for each showing, and gone once it has shrunk. It leaves the popup gate
-// and the screen history alone.
+// Offers another go at a draw-one-line level whose hearts or time have run out, or more time for the water-sort bonus
+// level, for a rewarded video; or the way back to the map. Mounted by the level's cell for each showing, and gone once
+// it has shrunk. It leaves the popup gate and the screen history alone.
 class ExtraTimePopUpControllerController
     : public GamePopupController<ExtraTimePopUpControllerView, ExtraTimePopUpControllerModel> {
  public:
@@ -42,11 +43,15 @@ class ExtraTimePopUpControllerController
   void ShowRewardedFromExtraTimePopUp();
 
   Handle<CanvasCellController> cellController;
+  // The water-sort bonus level that ran out of time; the popup then shows the stopwatch.
+  Handle<WaterSortBonusLevelManager> waterSortBonusController;
   Handle<SceneObject> heartVariant;
   Handle<SceneObject> timeVariant;
 
  private:
   void AddHandlers() override {}
+  // Back to the map. A water-sort bonus level is left for good, its stopwatch and its screen with it.
+  void ReturnToMap();
   void ShowRewarded(std::string_view from, std::string_view clickEvent, std::string_view completeEvent,
                     std::string_view failedEvent);
 };
