@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -20,15 +21,35 @@ Vec2 Rotated(Vec2 v, float degrees) {
 
 }  // namespace
 
-Task MoveTowards01(float speed, std::function<void(float)> onFrame) {
-  float t = 0;
-  while (true) {
-    t = std::min(1.0f, t + speed * The<Clock>().DeltaTime());
-    onFrame(t);
-    if (t >= 1) co_return;
-    co_await NextFrame();
+namespace SimpleRoutine {
+
+Task MoveTowardsEnumerator(float start, float end, std::function<void(float)> onCallOnFrame,
+                           std::function<void()> onFinished, float speed) {
+  if (std::abs(start - end) >= std::numeric_limits<float>::min()) {
+    float value = start;
+    const float direction = end > start ? 1.0f : -1.0f;
+    while (true) {
+      value += direction * speed * The<Clock>().DeltaTime();
+      const bool reached = direction > 0 ? value >= end : value <= end;
+      if (reached) value = end;
+      if (onCallOnFrame) onCallOnFrame(value);
+      if (reached) break;
+      co_await NextFrame();
+    }
   }
+  if (onFinished) onFinished();
 }
+
+}  // namespace SimpleRoutine
+
+namespace {
+
+// From 0 to 1, as every tween of the tubes goes.
+Task MoveTowards01(float speed, std::function<void(float)> onFrame) {
+  return SimpleRoutine::MoveTowardsEnumerator(0, 1, std::move(onFrame), {}, speed);
+}
+
+}  // namespace
 
 // --- Liquid ---
 
@@ -213,6 +234,13 @@ Vec2 Holder::NearPointFor(const Holder& target) const {
   return target.Owner().ToWorld().Point(Vec2(side * std::abs(_transferNearOffset.x), _transferNearOffset.y));
 }
 
+Task Holder::MoveNearToHolderForTransfer(const Holder& target) {
+  const Vec2 near = NearPointFor(target);
+  const float d = glm::distance(Owner().WorldPosition(), near);
+  StopMoveIfAlready();
+  if (d > 0) co_await MoveToEnumerator(near, std::max(GetSpeedForDistance(d), 3.0f));
+}
+
 TubeContents Holder::Contents() const {
   TubeContents contents;
   for (const Handle<Liquid>& liquid : _liquids) contents.emplace_back(liquid->GroupId(), liquid->Value());
@@ -242,12 +270,7 @@ Task Holder::MoveAndTransferLiquid(Handle<Holder> holder, bool isExtendedVersion
   const Vec2 delivery = holder->Owner().ToWorld().Point(Vec2(0, kDeliveryHeight));
 
   // 2. Beside the target.
-  {
-    const Vec2 near = NearPointFor(*holder);
-    const float d = glm::distance(Owner().WorldPosition(), near);
-    StopMoveIfAlready();
-    if (d > 0) co_await MoveToEnumerator(near, std::max(GetSpeedForDistance(d), 3.0f));
-  }
+  co_await MoveNearToHolderForTransfer(*holder);
   if (!holder) co_return;
 
   // 3. Tilted toward the target until the lip is on the delivery point.

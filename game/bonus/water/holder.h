@@ -85,6 +85,8 @@ class Holder : public Component {
   void ReturnToOriginalPoint();
   // The point beside `target` that a pour into it starts from.
   Vec2 NearPointFor(const Holder& target) const;
+  // Beside the target, on the side this tube comes from, at a speed that takes at most a third of a second.
+  Task MoveNearToHolderForTransfer(const Holder& target);
   // Pours into `holder` as one sequence: approach, tilt, pour, settle (where `onLiquidTransferComplete` runs),
   // tilt back and return.
   Task MoveAndTransferLiquid(Handle<Holder> holder, bool isExtendedVersion,
@@ -143,7 +145,14 @@ class Holder : public Component {
   Vec2 _originalPoint{0};
 };
 
-// Runs `onFrame` with a value going from 0 to 1 at `speed` a second, first in the frame it starts, ending on 1.
-Task MoveTowards01(float speed, std::function<void(float)> onFrame);
+// The frame-stepped tweens of the tubes.
+namespace SimpleRoutine {
+
+// Runs `onCallOnFrame` with a value going from `start` to `end` at `speed` a second, first in the frame it starts,
+// ending exactly on `end`; then `onFinished`. Two ends closer than the smallest float only finish.
+Task MoveTowardsEnumerator(float start, float end, std::function<void(float)> onCallOnFrame,
+                           std::function<void()> onFinished, float speed);
+
+}  // namespace SimpleRoutine
 
 }  // namespace quorbit
