@@ -240,6 +240,11 @@ class GameManager : public SceneSingleton<GameManager> {
   // The daily quests, once, after the level set for their introduction: true when they took over the level's end.
   bool TryShowQuestIntro();
   Task C_ShowQuestIntro();
+  // The tour of the lucky wheel and the bonus levels, at the end of level 5: true when it took over the level's end.
+  bool TryPlayTutorial();
+  // The offer of a bonus level after every fifth level (or after the one set): true when it took over.
+  bool BonusLevelPanelOpen();
+  Task C_OpenBonusLevelPopup(int buttonIndex);
   void OnLevelUpAction();
   void ContinueAfterInterstitial() { OnLevelUpAction(); }
   void ContinueAfterClose(bool) { OnLevelUpAction(); }
