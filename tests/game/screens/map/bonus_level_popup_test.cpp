@@ -1,6 +1,7 @@
 #include "engine/core/preferences.h"
 #include "engine/scene/scenes.h"
 #include "game/bonus/bonus_level_manager.h"
+#include "game/features/wheel/lucky_wheel_view.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/home/scroll_controller.h"
 #include "game/screens/map/bonus_level_popup_controller.h"
@@ -174,6 +175,21 @@ TEST_F(BonusLevelPopupTest, TwoVideosUnlockOnTheSecondAndTheCountOutlastsARestar
   EXPECT_EQ(Record(2).watchCount, 2);
   EXPECT_FALSE(Record(2).isLocked);
   EXPECT_EQ(State(), BonusLevelPopupState::PLAY);
+}
+
+// A player at level 5 with no keys, where the map has no bonus-level buttons, is sent to the lucky wheel instead of
+// the shop; the popup stays hidden while the wheel is up, whatever page the pager shows, and comes back after it.
+TEST_F(BonusLevelPopupTest, AtLevelFiveTheWheelGivesTheKeysAndThePopupWaitsForIt) {
+  Open();
+  GameManager::User().LevelIndex = 5;
+  Show(1);
+  Play("tap BonusLevelPopupController/Unlock/Key\nwait 1\nexpect visible LuckyWheel/Dial");
+  EXPECT_TRUE(Popup().IsWaitingHidden());
+  BonusLevelPopupController::PageChanged().Raise(2);
+  EXPECT_TRUE(Popup().IsWaitingHidden()) << "the wheel is still up";
+  Play("tap LuckyWheel/Close\nwait 1\nuntil BonusLevelPopupController/Unlock/Key");
+  EXPECT_FALSE(Popup().IsWaitingHidden());
+  EXPECT_FALSE(LuckyWheelView::tutorialActive());
 }
 
 // With no ticket and no network there is no video to watch, and nothing changes; a level that videos never unlock
