@@ -275,7 +275,9 @@ void BonusLevelPopupController::OnBackButtonClicked(const std::string& uiName) {
 
 void BonusLevelPopupController::Open() {
   EnterScreen();
-  opening.Stop();
+  openCancelled = false;
+  // One on its way already shows what the model now holds.
+  if (opening.IsRunning()) return;
   opening = OrteliaGames::Toolery::FrameTasks::Start(OpenTask());
 }
 
@@ -283,12 +285,13 @@ Task BonusLevelPopupController::OpenTask() {
   const Handle<BonusLevelPopupController> self = this;
   SetPopupGate(true);
   co_await NextFrame();
-  if (!self || Owner().IsActive()) co_return;
+  if (!self || openCancelled || Owner().IsActive()) co_return;
   ResetController();
   const std::string panel = Model().bonusLevelData.Value().prefabName + "_P";
   const Future<Handle<SceneObject>> loaded = The<AssetCatalog>().Instantiate(panel);
   co_await loaded.Done();
-  if (!self) {
+  // Closed while its preview was on the way: the preview goes back.
+  if (!self || openCancelled) {
     if (loaded.Succeeded() && loaded.Get()) The<AssetCatalog>().ReleaseInstance(loaded.Get());
     co_return;
   }
@@ -313,7 +316,7 @@ Task BonusLevelPopupController::OpenTask() {
 void BonusLevelPopupController::Close() {
   // A popup that is neither open nor on its way holds nothing: the gate may be another's.
   if (!Owner().IsActive() && !opening.IsRunning()) return;
-  opening.Stop();
+  openCancelled = true;
   wheelWatch.Stop();
   if (waitingHidden) ShowAgain();
   if (tempLevelPanel && !The<AssetCatalog>().ReleaseInstance(tempLevelPanel)) tempLevelPanel->Destroy();

@@ -118,6 +118,7 @@ class BonusLevelPopupController : public GamePopupController<BonusLevelPopupView
   int UnlockVersion() const;
 
   bool waitingHidden = false;
+  bool openCancelled = false;
   TaskHandle opening, wheelWatch;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/core/preferences.h"
+#include "engine/scene/asset_catalog.h"
 #include "engine/scene/scenes.h"
 #include "game/bonus/bonus_level_manager.h"
 #include "game/features/wheel/lucky_wheel_view.h"
@@ -217,6 +218,15 @@ TEST_F(BonusLevelPopupTest, PlayOpensTheLevelAndTheBackKeyClosesThePopup) {
   Open();
   Show(1);
   Play("back\nwait 1\nexpect hidden BonusLevelPopupController/Card");
+  EXPECT_FALSE(GameManager::Instance()->IsPopupActive());
+
+  // Closed while its preview is on the way: the preview goes back, and nothing holds the gate.
+  MapLevelControls::Instance()->OpenLevelPopup(Manager().Levels().at(0), BonusLevelPopupState::UNLOCK);
+  Step();
+  Popup().Close();
+  RunFor(1);
+  EXPECT_EQ(The<AssetCatalog>().UseCount("test/bonus-quiz_P"), 0);
+  EXPECT_FALSE(Popup().Owner().IsActive());
   EXPECT_FALSE(GameManager::Instance()->IsPopupActive());
 
   Record(1).isLocked = false;
