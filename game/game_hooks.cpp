@@ -167,6 +167,9 @@
 #include "game/startup/survey/survey_manager.h"
 #include "game/startup/transitions/appear_transitions.h"
 #include "game/startup/transitions/pulse_scale.h"
+// The bonus-level popup and the tour.
+#include "game/features/tutorial/tutorial_manager.h"
+#include "game/screens/map/bonus_level_popup_controller.h"
 
 namespace quorbit {
 
@@ -324,6 +327,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<ThreeDimWorldControllerBase, MirrorSelectAndDragController, ThreeDimWorldBaseCellManager>();
   types.Add<ThreeDimWorldBonusCellManager, WaterSortGameController, WaterSortBonusLevelManager>();
   types.Add<ColorWaterSortCellManager>();
+  // The bonus-level popup of the map, and the tour that leads a new player to the first bonus level.
+  types.Add<BonusLevelPopupView, BonusLevelPopupController, TutorialManager>();
 }
 
 void AddGameLoadHooks(Application& application) {

@@ -689,6 +689,8 @@ void GameManager::NextLevel() {
     MapLevelControls::Instance()->GetLevel();
     OrteliaGames::WexleyModule::Wexley::RequestJudgement([] {});
   }
+  // The tour of the lucky wheel and the bonus levels, once, at the end of level 5.
+  if (TryPlayTutorial()) return;
   // The features between levels, each of which ends the routing when it shows.
   if (TryShowQuestIntro()) return;
   // The level race: its result once it has finished, or the offer of one at a race level.
@@ -705,6 +707,8 @@ void GameManager::NextLevel() {
     StartTask(C_OpenCosmeticPopup());
     return;
   }
+  // The offer of a bonus level, after every fifth level.
+  if (BonusLevelPanelOpen()) return;
   // A game of chance, when its turn has come; closing it goes on to the map and the level popup.
   if (GambleManager::IsGambleDue(user.LevelIndex)) {
     MapLevelControls& map = *MapLevelControls::Instance();

@@ -254,6 +254,11 @@ class GameManager : public SceneSingleton<GameManager> {
   bool TryShowSkyRace();
   Task C_OpenSkyRacePopups();
   Task C_OpenSkyRaceStatusPopUp();
+  // The tour of the lucky wheel and the bonus levels, at the end of level 5: true when it took over the level's end.
+  bool TryPlayTutorial();
+  // The offer of a bonus level after every fifth level (or after the one set): true when it took over.
+  bool BonusLevelPanelOpen();
+  Task C_OpenBonusLevelPopup(int buttonIndex);
   void OnLevelUpAction();
   void ContinueAfterInterstitial() { OnLevelUpAction(); }
   void ContinueAfterClose(bool) { OnLevelUpAction(); }

@@ -500,6 +500,28 @@ std::function<void(DrivenGame&)> LuckyWheelPassPopup(std::string steps, int only
   };
 }
 
+// The tour after level 5, as the level-complete panel's Next brings it to a new player, taken on by these steps.
+std::function<void(DrivenGame&)> Tour(std::string steps) {
+  return [steps](DrivenGame& game) {
+    ToHome(game);
+    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 5;
+    GameManager::Instance()->NextLevel();
+    Steps(game, "until Tour/ToWheel\nwait 1\n" + steps, "the tour");
+  };
+}
+
+// The offer of a bonus level after level 15, and, with its two keys owned, the popup once they have unlocked it.
+std::function<void(DrivenGame&)> BonusLevelOffer(bool unlocked) {
+  return [unlocked](DrivenGame& game) {
+    ToHome(game);
+    OrteliaGames::DuskelModule::Duskel::SetOwnedQuantity("it-key", unlocked ? 2 : 0);
+    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 15;
+    GameManager::Instance()->NextLevel();
+    Steps(game, "until BonusLevelPopupController/Unlock/Key\nwait 1", "to the bonus-level popup");
+    if (unlocked) Steps(game, "tap BonusLevelPopupController/Unlock/Key\nwait 1", "the unlock");
+  };
+}
+
 const std::array kScreens = {
     GalleryScreen{"boot-consent", [](DrivenGame& game) { Steps(game, "until Ok\nwait 1", "to the consent"); }},
     GalleryScreen{"notification-permission",
@@ -653,6 +675,21 @@ const std::array kScreens = {
                     game.driver.Wait(1);
                   }},
     GalleryScreen{"quests-panel", QuestPanel(0, 0)},
+    // The bonus-level popup, and the tour after level 5 that leads to it.
+    GalleryScreen{"bonus-level-popup", BonusLevelOffer(false)},
+    GalleryScreen{"bonus-level-popup-unlocked", BonusLevelOffer(true)},
+    GalleryScreen{"tour-wheel-button", Tour("")},
+    GalleryScreen{"tour-spin", Tour("tap Tour/ToWheel\nwait 1")},
+    GalleryScreen{"tour-back-to-map", Tour("tap Tour/ToWheel\nwait 1\ntap Tour/Spin\nuntil Tour/ToMap\nwait 0.5")},
+    GalleryScreen{"tour-lets-play",
+                  Tour("tap Tour/ToWheel\nwait 1\ntap Tour/Spin\nuntil Tour/ToMap\ntap Tour/ToMap\nwait 1.5")},
+    GalleryScreen{"tour-unlock",
+                  Tour("tap Tour/ToWheel\nwait 1\ntap Tour/Spin\nuntil Tour/ToMap\ntap Tour/ToMap\nwait 1.5\n"
+                       "tap Tour/LetsPlay\nuntil BonusLevelPopupController/Unlock/Key\nwait 1")},
+    GalleryScreen{"tour-play",
+                  Tour("tap Tour/ToWheel\nwait 1\ntap Tour/Spin\nuntil Tour/ToMap\ntap Tour/ToMap\nwait 1.5\n"
+                       "tap Tour/LetsPlay\nuntil BonusLevelPopupController/Unlock/Key\nwait 1\n"
+                       "tap BonusLevelPopupController/Unlock/Key\nuntil Tour/PlayLevel\nwait 1")},
     GalleryScreen{"quests-claims", QuestPanel(3, 2)},
     GalleryScreen{"quests-chest-ready", QuestPanel(5, 5)},
     GalleryScreen{"quests-chest-prize", QuestPanel(5, 5, true)},

@@ -114,6 +114,25 @@ std::string PlayOnThroughTheMap(DrivenGame& game, const std::string& name) {
       between = popup;
     }
   }
+  // The tour after level 5, which a new player follows as far as the first bonus level's unlock by the key the wheel
+  // gave; the player then closes its popup, which ends the tour, and goes on from the map.
+  if (const SceneObject* tour = The<World>().FindByName("Tour"); tour && tour->IsActiveInHierarchy()) {
+    game.driver.RunScript(
+        "until Tour/ToWheel\ntap Tour/ToWheel\nuntil Tour/Spin\ntap Tour/Spin\nuntil Tour/ToMap\ntap Tour/ToMap\n"
+        "until Tour/LetsPlay\ntap Tour/LetsPlay\nuntil BonusLevelPopupController/Unlock/Key\nwait 0.5\n"
+        "tap BonusLevelPopupController/Unlock/Key\nuntil Tour/PlayLevel\ntap BonusLevelPopupController/Close\nwait 1",
+        name);
+    PlayFromTheMap(game, name);
+    return "Tour";
+  }
+  // So may the offer of a bonus level, every fifth level, which the player turns down by its close button; the
+  // level popup follows.
+  if (const SceneObject* offer = The<World>().FindByName("BonusLevelPopupController");
+      offer && offer->IsActiveInHierarchy()) {
+    between = "BonusLevelPopupController";
+    game.driver.RunScript(
+        "until BonusLevelPopupController/Close\nwait 0.5\ntap BonusLevelPopupController/Close\nwait 1", name);
+  }
   if (between.starts_with("Cosmetic") || between.starts_with("RandomCosmetic")) {
     PlayFromTheMap(game, name);
     return between;

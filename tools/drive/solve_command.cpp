@@ -113,9 +113,10 @@ std::string SolveBonusLevel(DrivenGame& game, const std::string& prefab) {
   BonusLevelManager& bonus = BonusLevelManager::Instance();
   const auto found =
       std::ranges::find_if(bonus.Levels(), [&](const auto& level) { return level.prefabName == prefab; });
-  const BonusLevelData data = found != bonus.Levels().end()
-                                  ? *found
-                                  : BonusLevelData{.levelNo = Parse<int>(prefab.substr(3)).value_or(0), .prefabName = prefab};
+  const BonusLevelData data =
+      found != bonus.Levels().end()
+          ? *found
+          : BonusLevelData{.levelNo = Parse<int>(prefab.substr(3)).value_or(0), .prefabName = prefab};
   const std::string wrong = BonusSteps(prefab, "wrong");
   const std::string solution = BonusSteps(prefab, "solution");
   // The screens of the level before go, as they do when a player moves on.

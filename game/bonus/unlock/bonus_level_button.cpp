@@ -141,6 +141,7 @@ void BonusLevelButton::OnClick() {
   SendToFirebase("ev_spec_level_click",
                  EventParameters{{std::string(AppConstants::FIRParamSpNo), std::to_string(levelData.levelNo)},
                                  {std::string(AppConstants::FIRParamSpQcode), levelData.prefabName}});
+  if (MapLevelControls::IsCreated()) MapLevelControls::Instance()->OpenLevelPopup(levelData, popupState);
 }
 
 }  // namespace quorbit

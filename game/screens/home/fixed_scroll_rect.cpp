@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/motion/tweens.h"
 #include "engine/render/screen.h"
+#include "game/flow/game_manager.h"
+#include "game/screens/map/bonus_level_popup_controller.h"
 
 namespace quorbit {
 namespace {
@@ -197,6 +199,10 @@ void FixedScrollRect::ScrollToHomePageForIntro() {
 // --- The tabs and the home state ---
 
 void FixedScrollRect::HighlightAndTextChange(int page) {
+  // A popup hidden while the player went to another page hears where the pager goes.
+  if (GameManager::IsCreated() && GameManager::Instance()->IsPopupActive()) {
+    BonusLevelPopupController::PageChanged().Raise(page);
+  }
   const int tabs = static_cast<int>(std::min(highlight.size(), bottomBarText.size()));
   for (int tab = 0; tab < tabs; ++tab) {
     const Handle<SceneObject>& light = highlight[tab];

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/text/localization.h"
+#include "game/bonus/bonus_level_manager.h"
 #include "game/features/map/map_road_controls.h"
 #include "game/features/map/number_button_controls.h"
 #include "game/features/party/tovans_party_manager.h"
@@ -65,6 +66,7 @@ void MapLevelControls::Describe(Type<MapLevelControls>& type) {
       .Field("drawOneTouchLevelSprites", &MapLevelControls::drawOneTouchLevelSprites)
       .Handler("PlayLevel", &MapLevelControls::PlayLevel)
       .Handler("CloseLevelPopup", &MapLevelControls::CloseLevelPopup)
+      .Handler("CloseBonusLevelPopup", &MapLevelControls::CloseBonusLevelPopup)
       .Handler("OpenMapGift", &MapLevelControls::OpenMapGift)
       .Handler("OnMapGiftContinue", &MapLevelControls::OnMapGiftContinue);
 }
@@ -87,6 +89,7 @@ void MapLevelControls::DelayStart() {
   CheckLanguage();
   using OrteliaGames::BasaltoCore::Basalto;
   levelPopupController = Basalto::Instance()->MountSingle<LevelPopupController>("");
+  bonusLevelPopupController = Basalto::Instance()->MountSingle<BonusLevelPopupController>("");
 }
 
 void MapLevelControls::OnEnable() {
@@ -115,7 +118,8 @@ void MapLevelControls::SetMapLevel(int levelNo) {
 }
 
 bool MapLevelControls::IsAnyPopupOpen() const {
-  return levelPopupController && levelPopupController->Owner().IsActiveInHierarchy();
+  const auto open = [](const auto& popup) { return popup && popup->Owner().IsActiveInHierarchy(); };
+  return open(levelPopupController) || open(bonusLevelPopupController);
 }
 
 void MapLevelControls::OpenLevelPopup(int levelNo) {
@@ -147,6 +151,32 @@ void MapLevelControls::OpenLevelPopup(int levelNo) {
     model.tovansPartyRange.Set(party->TovansPartyTargetLevelCount());
   }
   levelPopupController->Open();
+}
+
+void MapLevelControls::OpenLevelPopup(const BonusLevelData& levelData, BonusLevelPopupState popupState) {
+  const Handle<BonusLevelConfig>& config = BonusLevelManager::Instance().config;
+  if (!config || !config->IsBonusLevelEnabled || !bonusLevelPopupController) return;
+  BonusLevelPopupModel& model = bonusLevelPopupController->Model();
+  model.bonusLevelData.Set(levelData);
+  model.popupState.Set(popupState);
+  model.levelNumber.Set(levelData.levelNo);
+  model.unlockingRequiredKey.Set(levelData.unlockingRequiredKey);
+  // The player's record keeps the watches across launches; the configuration's count starts again at each.
+  int watched = BonusLevelManager::Instance().GetUserLevelFromLevelData(levelData).watchCount;
+  const std::vector<BonusLevelRWData>& rewarded = config->bonusLevelRW.bonusLevelRwData;
+  if (levelData.levelNo >= 1 && levelData.levelNo - 1 < std::ssize(rewarded)) {
+    watched = std::max(watched, rewarded[levelData.levelNo - 1].watchCount);
+  }
+  model.rewardedWatchedCount.Set(watched);
+  bonusLevelPopupController->Open();
+}
+
+void MapLevelControls::OpenBonusLevel() {
+  if (bonusLevelPopupController) bonusLevelPopupController->OpenBonusLevel();
+}
+
+void MapLevelControls::CloseBonusLevelPopup() {
+  if (bonusLevelPopupController) bonusLevelPopupController->Close();
 }
 
 void MapLevelControls::CloseLevelPopup() {

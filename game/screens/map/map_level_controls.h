@@ -7,6 +7,7 @@
 #include "engine/render/pictures.h"
 #include "engine/text/text.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/map/bonus_level_popup_controller.h"
 #include "game/screens/map/level_popup_controller.h"
 #include "game/startup/app_manager.h"
 #include "game/startup/profile/user_profile.h"
@@ -40,6 +41,11 @@ class MapLevelControls : public SceneSingleton<MapLevelControls> {
 
   void SetMapLevel(int levelNo);
   void OpenLevelPopup(int levelNo);
+  // Fills and opens the bonus-level popup, whatever holds the gate; only while the bonus levels are on.
+  void OpenLevelPopup(const BonusLevelData& levelData, BonusLevelPopupState popupState);
+  // Plays the level that the bonus-level popup shows, as its Play would.
+  void OpenBonusLevel();
+  void CloseBonusLevelPopup();
   void PlayLevel();
   // Walks the mascot on to the current level.
   void GetLevel();
@@ -66,6 +72,7 @@ class MapLevelControls : public SceneSingleton<MapLevelControls> {
   Handle<SceneObject> mapgiftWindom;
   MapState mapState = MapState::Idle;
   Handle<LevelPopupController> levelPopupController;
+  Handle<BonusLevelPopupController> bonusLevelPopupController;
   bool IsThaiFontEnabled = false;
   std::vector<int> drawOneTouchLevels;
   std::vector<int> whichOneIsDeadLevels;

@@ -25,12 +25,17 @@ TEST(CampaignCommand, EveryLevelIsWonByItsSolutionFromAFreshStart) {
       RunProgram(Format("quorbit-drive campaign --data-dir '{0}' --shots '{0}'", data.Path().string()));
   EXPECT_EQ(played.exitCode, 0) << played.output;
   EXPECT_THAT(played.output, Not(HasSubstr(R"("ok":false)")));
-  // The games of chance take turns after every sixth level from the fourteenth: what comes after levels 13, 19, 25,
-  // 31 and 37 is what the player is led through on the way to the next.
+  // The games of chance take turns after every sixth level from the fourteenth, and after every fifth level up to
+  // the thirty-fifth the next bonus level is offered first, in the place of the game of chance after level 19; the
+  // tour of the lucky wheel comes after level 4. What comes after each is what the player is led through on the way
+  // to the next.
   for (const auto& [level, screen] :
-       {std::pair{13, "SlotScreenController"}, std::pair{19, "PlinkoScreenController"},
-        std::pair{25, "MagicShuffleScreenController"}, std::pair{31, "PirateShuffleScreenController"},
-        std::pair{37, "SlotScreenController"}}) {
+       {std::pair{4, "Tour"}, std::pair{9, "BonusLevelPopupController"}, std::pair{13, "SlotScreenController"},
+        std::pair{14, "BonusLevelPopupController"}, std::pair{19, "BonusLevelPopupController"},
+        std::pair{24, "BonusLevelPopupController"}, std::pair{25, "MagicShuffleScreenController"},
+        std::pair{29, "BonusLevelPopupController"}, std::pair{31, "PirateShuffleScreenController"},
+        std::pair{34, "BonusLevelPopupController"}, std::pair{37, "SlotScreenController"},
+        std::pair{43, "PlinkoScreenController"}}) {
     EXPECT_THAT(played.output, HasSubstr(Format(R"({{"level":{0},"ok":true,"between":"{1}"}})", level, screen)));
   }
   // The level race is offered after every ninth level from the eighth, where nothing else comes, and declined.
