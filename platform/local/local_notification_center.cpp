@@ -4,6 +4,7 @@
 
 #include "engine/core/data_folder.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "platform/local/system_dialog.h"
 
 namespace quorbit {
@@ -124,6 +125,14 @@ void LocalNotificationCenter::Load() {
   }
 }
 
-void LocalNotificationCenter::Save() const { WriteFileAtomically(KeptPath(), ToJson(kept)); }
+// The phone keeps its notifications apart from the game's storage, so a full disk of the game's never fails them:
+// what cannot be written now stays in memory and is written with the next change.
+void LocalNotificationCenter::Save() const {
+  try {
+    WriteFileAtomically(KeptPath(), ToJson(kept));
+  } catch (const std::exception& error) {
+    LogWarning("The notifications were kept in memory only: {0}", error.what());
+  }
+}
 
 }  // namespace quorbit

@@ -68,7 +68,13 @@ class SpecialLevelsPageTest : public testing::Test {
   std::optional<DrivenGame> game{std::in_place, DriveOptions{}};
 };
 
-TEST_F(SpecialLevelsPageTest, APanelIsCoveredUntilItsLevelIsOpenedAndTheCoverNamesThatLevel) {
+// Brain points in the key's place, and videos.
+class SpecialLevelsPointsTest : public SpecialLevelsPageTest {
+ protected:
+  SpecialLevelsPointsTest() : SpecialLevelsPageTest("{specLevelUnlockVersion: 5}") {}
+};
+
+TEST_F(SpecialLevelsPointsTest, APanelIsCoveredUntilItsLevelIsOpenedAndTheCoverNamesThatLevel) {
   Reach(9);
   Play(kToThePage);
   EXPECT_EQ(BonusLevelManager::Instance().BonusLevelCount(), 7);
@@ -164,7 +170,7 @@ TEST_F(SpecialLevelsPageTest, AMapButtonShowsItsStarsOneASecondAndOneOutOfReachI
     const std::vector<JournalEntry> sent = The<Journal>().Read("firebase");
     return std::ranges::count_if(sent, [](const JournalEntry& entry) { return entry.name == "ev_spec_level_click"; });
   };
-  Play("tap MapBonusFace#1\nwait 0.5");
+  Play("tap MapBonusFace#1\nwait 0.5\nexpect visible BonusLevelPopupController/Card\nback\nwait 1");
   EXPECT_EQ(clicks(), 1);
   Play("drag MapMirror by 0 -1500\nwait 1\ntap MapBonusFace#2\nwait 0.5");
   EXPECT_EQ(clicks(), 1);

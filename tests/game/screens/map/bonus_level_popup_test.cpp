@@ -221,11 +221,12 @@ TEST_F(BonusLevelPopupTest, PlayOpensTheLevelAndTheBackKeyClosesThePopup) {
   EXPECT_FALSE(GameManager::Instance()->IsPopupActive());
 
   // Closed while its preview is on the way: the preview goes back, and nothing holds the gate.
+  const int previews = The<AssetCatalog>().UseCount("test/bonus-quiz_P");
   MapLevelControls::Instance()->OpenLevelPopup(Manager().Levels().at(0), BonusLevelPopupState::UNLOCK);
   Step();
   Popup().Close();
   RunFor(1);
-  EXPECT_EQ(The<AssetCatalog>().UseCount("test/bonus-quiz_P"), 0);
+  EXPECT_EQ(The<AssetCatalog>().UseCount("test/bonus-quiz_P"), previews) << "the page's panels keep theirs";
   EXPECT_FALSE(Popup().Owner().IsActive());
   EXPECT_FALSE(GameManager::Instance()->IsPopupActive());
 
