@@ -236,7 +236,15 @@ void BonusLevelPopupView::Bind() {
     const bool ticket = OwnsTicket();
     if (rvIcon && ticket) rvIcon->art = ticketSprite;
     if (!rvText) return LogInfo("rvText is empty");
-    const std::string text = Format("{0}/{1}", watched, requiredKeyCount / 2);
+    // The videos that the level needs, as its rewarded entry says; half the key price, which stood here, says
+    // nothing of them (a level of one key read 0/0 and needed two).
+    const int level = Model().levelNumber;
+    const BonusLevelManager& bonus = BonusLevelManager::Instance();
+    const std::vector<BonusLevelRWData>* rewarded =
+        bonus.config ? &bonus.config->bonusLevelRW.bonusLevelRwData : nullptr;
+    const int required =
+        rewarded && level >= 1 && level - 1 < std::ssize(*rewarded) ? (*rewarded)[level - 1].rewardedNumb : 0;
+    const std::string text = Format("{0}/{1}", watched, required);
     rvText->SetText(text);
     if (Version() == kSingleVideo) {
       if (singleButtonText) singleButtonText->SetText(text);

@@ -98,13 +98,13 @@ TEST_F(BonusLevelPopupTest, EachLayoutShowsItsWaysToUnlockAndAPriceOfThreeReadsI
     Play("expect text BonusLevelPopupController/Ribbon \"SPECIAL LEVEL 2\"");
     EXPECT_EQ(view.keyText->text, "3");
     EXPECT_EQ(view.bpText->text, "75");
-    EXPECT_EQ(view.rvText->text, "0/1") << "three keys' worth is one video, by halves";
+    EXPECT_EQ(view.rvText->text, "0/2") << "the videos that the level's rewarded entry needs";
     Popup().Close();
     RunFor(1);
   }
   EXPECT_EQ(view.bpContainer->LocalPosition(), view.keyContainer->LocalPosition()) << "5 puts brain points first";
   // The single button says the price of its way to pay.
-  for (const auto& [version, text] : {std::pair{0, "3"}, std::pair{4, "75"}, std::pair{3, "0/1"}}) {
+  for (const auto& [version, text] : {std::pair{0, "3"}, std::pair{4, "75"}, std::pair{3, "0/2"}}) {
     Init::Instance()->Config->specLevelUnlockVersion = version;
     Show(2);
     EXPECT_EQ(View().singleButtonText->text, text) << version;
@@ -164,7 +164,7 @@ TEST_F(BonusLevelPopupTest, TwoVideosUnlockOnTheSecondAndTheCountOutlastsARestar
   Open();
   SetOwned("it-ticket", 1);
   Show(2);
-  Play("tap BonusLevelPopupController/Unlock/Video\nwait 1\nexpect text BonusLevelPopupController/Video/Label 1/1");
+  Play("tap BonusLevelPopupController/Unlock/Video\nwait 1\nexpect text BonusLevelPopupController/Video/Label 1/2");
   EXPECT_EQ(Owned("it-ticket"), 0);
   EXPECT_EQ(Record(2).watchCount, 1);
   EXPECT_EQ(State(), BonusLevelPopupState::UNLOCK);
@@ -172,7 +172,7 @@ TEST_F(BonusLevelPopupTest, TwoVideosUnlockOnTheSecondAndTheCountOutlastsARestar
   Open();
   SetOwned("it-ticket", 1);
   Show(2);
-  Play("expect text BonusLevelPopupController/Video/Label 1/1\ntap BonusLevelPopupController/Unlock/Video\nwait 1");
+  Play("expect text BonusLevelPopupController/Video/Label 1/2\ntap BonusLevelPopupController/Unlock/Video\nwait 1");
   EXPECT_EQ(Record(2).watchCount, 2);
   EXPECT_FALSE(Record(2).isLocked);
   EXPECT_EQ(State(), BonusLevelPopupState::PLAY);
