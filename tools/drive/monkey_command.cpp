@@ -101,7 +101,10 @@ class Monkey {
     if (!GameManager::IsCreated()) return false;
     const GameManager& manager = *GameManager::Instance();
     if (manager.State() == GameState::Playing || manager.State() == GameState::BonusLevelPlaying) return true;
-    return manager.State() == GameState::Map && !manager.IsPopupActive();
+    // On the home screen, where a returning player starts before anything has set the state, or back on the map.
+    const bool home = manager.State() == GameState::Map || manager.State() == GameState::Idle;
+    return home && !manager.IsPopupActive() && The<World>().FindByName("Home") != nullptr &&
+           The<World>().FindByName("Home")->IsActiveInHierarchy();
   }
 
   void Run(const std::string& steps) { game.driver.RunScript(steps, "monkey"); }
