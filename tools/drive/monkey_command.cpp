@@ -86,7 +86,7 @@ class Monkey {
       }
     }
     if (IsFree()) return;
-    Run("shot dead-end.png");
+    Run("shot dead-end.png\ntree");
     const GameState state = GameManager::IsCreated() ? GameManager::Instance()->State() : GameState::Idle;
     throw Error("a dead end: after {0} tries the game is in state {1} with the screens [{2}]", kRecoveryTries,
                 static_cast<int>(state), Join(UIManager::Instance()->History.Entries(), ", "));
