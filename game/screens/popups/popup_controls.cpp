@@ -34,7 +34,9 @@ void PopupControls::OnEnable() {
 void PopupControls::OnFixedUpdate() {
   if (!isHint || !GameManager::IsCreated() || GameManager::Instance()->State() != GameState::Success) return;
   isHint = false;
-  Owner().SetActive(false);
+  // Gone for good, with its gate: a hint only hidden, perhaps half-way through its closing, came back later as an
+  // empty shield over the screen that took every touch.
+  Owner().Destroy();
 }
 
 void PopupControls::OnDestroy() { SetGate(false); }

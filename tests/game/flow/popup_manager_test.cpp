@@ -80,6 +80,21 @@ TEST_F(PopupManagerTest, AHintGoesWhenItsLevelIsSolved) {
   Game().SetState(GameState::Success);
   RunFor(0.1);
   EXPECT_THAT(Shown(), IsEmpty());
+  EXPECT_FALSE(Game().IsPopupActive());
+
+  // Solved while the hint is closing: asked for again, it comes back whole, and closes.
+  Game().SetState(GameState::Playing);
+  Popups().ShowHintPopup(9001);
+  Step(2);
+  Play("until Close\ntap Close\nwait 0.05");
+  Game().SetState(GameState::Success);
+  RunFor(0.5);
+  Game().SetState(GameState::Playing);
+  Popups().ShowHintPopup(9001);
+  Step(2);
+  Play("until Close\nexpect visible Card\ntap Close\nwait 0.5");
+  EXPECT_THAT(Shown(), IsEmpty());
+  EXPECT_FALSE(Game().IsPopupActive());
 }
 
 }  // namespace
