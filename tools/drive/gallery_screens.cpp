@@ -285,6 +285,24 @@ void SchedulePromo(int completed, int isBig) {
   CrossPromoLevelManager::Instance().config->crossPromoLevels = {{.level = completed, .gameNumb = 1, .isBig = isBig}};
 }
 
+// The panel after the third level, whose claim every third level multiplies by a wheel; `schedule` runs before the
+// level is played.
+std::function<void(DrivenGame&)> WheelPanel(std::function<void()> schedule) {
+  return [schedule](DrivenGame& game) {
+    ToGameplay(game);
+    schedule();
+    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 3;
+    GameManager::Instance()->SetActiveLevel(3);
+    GameManager::Instance()->GetLevel();
+    GameManager::Instance()->SetState(GameState::Playing);
+    game.driver.Wait(1.5);
+    Steps(game, LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"), "the third level");
+    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("the third level is not won");
+    PlayOutTheWin(game, "the third level");
+    Steps(game, "until Next\nwait 1", "to the panel with its wheel");
+  };
+}
+
 // A sheet over the home screen: Tovan in each item of one layer, put straight into his slot, in the clip given.
 std::function<void(DrivenGame&)> CosmeticSheet(CosmeticLayer layer, std::string clip) {
   return [layer, clip](DrivenGame& game) {
@@ -609,35 +627,9 @@ const std::array kScreens = {
                     game.driver.Wait(0.5);
                   }},
     // The lucky wheel: locked, ready, a prize, the wait for the next free spin, and between levels.
-    GalleryScreen{"level-complete-wheel",
-                  [](DrivenGame& game) {
-                    ToGameplay(game);
-                    // Every third level's panel multiplies its claim by a wheel.
-                    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 3;
-                    GameManager::Instance()->SetActiveLevel(3);
-                    GameManager::Instance()->GetLevel();
-                    GameManager::Instance()->SetState(GameState::Playing);
-                    game.driver.Wait(1.5);
-                    Steps(game, LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"), "the third level");
-                    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("the third level is not won");
-                    PlayOutTheWin(game, "the third level");
-                    Steps(game, "until Next\nwait 1", "to the panel with its wheel");
-                  }},
-    GalleryScreen{"level-complete-wheel-promo",
-                  [](DrivenGame& game) {
-                    ToGameplay(game);
-                    // A big card for our games on a panel whose claim has the wheel.
-                    SchedulePromo(3, 1);
-                    GameManager::User().OpenedLevel = GameManager::User().LevelIndex = 3;
-                    GameManager::Instance()->SetActiveLevel(3);
-                    GameManager::Instance()->GetLevel();
-                    GameManager::Instance()->SetState(GameState::Playing);
-                    game.driver.Wait(1.5);
-                    Steps(game, LevelSteps(GameManager::Instance()->ActiveLevel.LQ, "solution"), "the third level");
-                    if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("the third level is not won");
-                    PlayOutTheWin(game, "the third level");
-                    Steps(game, "until Next\nwait 1", "to the panel with its wheel");
-                  }},
+    GalleryScreen{"level-complete-wheel", WheelPanel([] {})},
+    // A big card for our games on a panel whose claim has the wheel.
+    GalleryScreen{"level-complete-wheel-promo", WheelPanel([] { SchedulePromo(3, 1); })},
     GalleryScreen{"lucky-wheel-locked",
                   [](DrivenGame& game) {
                     ToHome(game);
