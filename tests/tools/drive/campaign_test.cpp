@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "tests/support/command.h"
 #include "tests/support/runtime_test.h"
 #include "tests/support/temporary_folder.h"
@@ -56,6 +58,35 @@ TEST(CampaignCommand, AReturningPlayerGoesOnFromTheMap) {
   EXPECT_THAT(played.output, HasSubstr(R"({"level":3,"ok":true)"));
   EXPECT_THAT(played.output, HasSubstr(R"({"level":4,"ok":true)"));
 }
+
+// A phone with no network, or one on which no ad ever loads or shows, still takes a new player through every level,
+// and nothing reaches the crash reporter on the way.
+struct HardPhone {
+  const char* name;
+  const char* deviceFile;
+};
+
+class HardPhoneCampaign : public testing::TestWithParam<HardPhone> {};
+
+TEST_P(HardPhoneCampaign, EveryLevelIsWonAndNothingIsReported) {
+  const TemporaryFolder data;
+  std::ofstream(data / "device.yaml") << GetParam().deviceFile;
+  const CommandResult played = RunProgram(
+      Format("quorbit-drive campaign --device '{0}/device.yaml' --data-dir '{0}' --shots '{0}'", data.Path().string()));
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_THAT(played.output, Not(HasSubstr(R"("ok":false)")));
+  EXPECT_THAT(played.output, HasSubstr(R"({"level":61,"ok":true)"));
+  std::ifstream journal(data / "journal.jsonl");
+  for (std::string line; std::getline(journal, line);) {
+    EXPECT_THAT(line, Not(HasSubstr(R"("service":"crashlytics","name":"exception")")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CampaignCommand, HardPhoneCampaign,
+                         testing::Values(HardPhone{"Offline", "reachability: none\n"},
+                                         HardPhone{"NoAdLoads", "adUnits:\n  default: {fill: false}\n"},
+                                         HardPhone{"NoAdShows", "adUnits:\n  default: {displayFails: true}\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorbit
