@@ -121,7 +121,7 @@ void WaterSortBonusLevelManager::ReleaseResources() { ReleaseRenderTextures(); }
 void WaterSortBonusLevelManager::StartLevel() {
   if (gamePlay) gamePlay->SetCorrectProgressBar(progressBarType);
   BaseBonusLevelCellManager::OnStart();
-  WorldCellLink::PlayFirstSound(firstSfxSource);
+  PlayFirstSound();
   BonusLevel& record = Record();
   const int resume = GetStepSizeFromUserProgress();
   if (resume == kDigitsOfAFullRun) {

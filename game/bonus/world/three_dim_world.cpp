@@ -176,8 +176,8 @@ void MirrorSelectAndDragController::OnDestroy() { Dispose(); }
 
 // --- The cells ---
 
-void WorldCellLink::PlayFirstSound(const std::string& sound) {
-  if (!sound.empty() && AudioManager::IsCreated()) AudioManager::Instance()->PlaySFX(sound);
+void WorldCellLink::PlayFirstSound() const {
+  if (!firstSfxSource.empty() && AudioManager::IsCreated()) AudioManager::Instance()->PlaySFX(firstSfxSource);
 }
 
 void ThreeDimWorldBaseCellManager::Describe(Type<ThreeDimWorldBaseCellManager>& type) {
@@ -191,17 +191,17 @@ void ThreeDimWorldBaseCellManager::OnCreate() {
 
 void ThreeDimWorldBaseCellManager::OnStart() {
   BaseCellManager::OnStart();
-  WorldCellLink::PlayFirstSound(firstSfxSource);
+  PlayFirstSound();
 }
 
 void ThreeDimWorldBaseCellManager::OnEnable() {
   BaseCellManager::OnEnable();
-  WorldCellLink::ShowWorldWithCell(*this, true);
+  ShowWorldWithCell(true);
 }
 
 void ThreeDimWorldBaseCellManager::OnDisable() {
   BaseCellManager::OnDisable();
-  WorldCellLink::ShowWorldWithCell(*this, false);
+  ShowWorldWithCell(false);
 }
 
 void ThreeDimWorldBaseCellManager::OnSuccess() { ReportSuccess(); }
@@ -219,17 +219,17 @@ void ThreeDimWorldBonusCellManager::OnCreate() {
 
 void ThreeDimWorldBonusCellManager::OnStart() {
   BaseBonusLevelCellManager::OnStart();
-  WorldCellLink::PlayFirstSound(firstSfxSource);
+  PlayFirstSound();
 }
 
 void ThreeDimWorldBonusCellManager::OnEnable() {
   BaseBonusLevelCellManager::OnEnable();
-  WorldCellLink::ShowWorldWithCell(*this, true);
+  ShowWorldWithCell(true);
 }
 
 void ThreeDimWorldBonusCellManager::OnDisable() {
   BaseBonusLevelCellManager::OnDisable();
-  WorldCellLink::ShowWorldWithCell(*this, false);
+  ShowWorldWithCell(false);
 }
 
 }  // namespace quorbit

@@ -114,6 +114,14 @@ class MirrorSelectAndDragController : public SingleTouchController {
 // What both world cells hold and how they wire the world: made through the mirror at creation, its results heard,
 // and, when it is not the cell's child, shown and hidden with the cell.
 struct WorldCellLink {
+  std::string firstSfxSource;
+  TemplateRef threeDimWorldTemplate;
+  Handle<SceneObject> worldMirror;
+  bool setWorldParentToCell = true;
+  Handle<SceneObject> worldInstance;
+  Handle<ThreeDimWorldControllerBase> worldController;
+  Handle<MirrorSelectAndDragController> mirrorController;
+
   template <class T>
   static void DescribeFields(Type<T>& type) {
     type.Field("firstSfxSource", &T::firstSfxSource)
@@ -136,29 +144,21 @@ struct WorldCellLink {
     cell.worldController->OnFailureDelegate.Subscribe(&cell, [&cell] { cell.OnFailure(); });
   }
 
-  template <class T>
-  static void ShowWorldWithCell(T& cell, bool shown) {
-    if (!cell.setWorldParentToCell && cell.worldInstance) cell.worldInstance->SetActive(shown);
+  // A world that is not the cell's child comes and goes with the cell.
+  void ShowWorldWithCell(bool shown) {
+    if (!setWorldParentToCell && worldInstance) worldInstance->SetActive(shown);
   }
 
-  static void PlayFirstSound(const std::string& sound);
+  void PlayFirstSound() const;
 };
 
 // A regular level whose riddle is a world's game: the world's success wins the level, its failure is a wrong answer.
-class ThreeDimWorldBaseCellManager : public BaseCellManager {
+class ThreeDimWorldBaseCellManager : public BaseCellManager, public WorldCellLink {
  public:
   static void Describe(Type<ThreeDimWorldBaseCellManager>& type);
 
   virtual void OnSuccess();
   virtual void OnFailure();
-
-  std::string firstSfxSource;
-  TemplateRef threeDimWorldTemplate;
-  Handle<SceneObject> worldMirror;
-  bool setWorldParentToCell = true;
-  Handle<SceneObject> worldInstance;
-  Handle<ThreeDimWorldControllerBase> worldController;
-  Handle<MirrorSelectAndDragController> mirrorController;
 
  protected:
   void OnCreate() override;
@@ -168,21 +168,13 @@ class ThreeDimWorldBaseCellManager : public BaseCellManager {
 };
 
 // A bonus level whose parts are a world's game. What success and failure mean is for the level to say.
-class ThreeDimWorldBonusCellManager : public BaseBonusLevelCellManager {
+class ThreeDimWorldBonusCellManager : public BaseBonusLevelCellManager, public WorldCellLink {
  public:
   static void Describe(Type<ThreeDimWorldBonusCellManager>& type);
 
   void HintButtonPressed() override {}
   virtual void OnSuccess() {}
   virtual void OnFailure() {}
-
-  std::string firstSfxSource;
-  TemplateRef threeDimWorldTemplate;
-  Handle<SceneObject> worldMirror;
-  bool setWorldParentToCell = true;
-  Handle<SceneObject> worldInstance;
-  Handle<ThreeDimWorldControllerBase> worldController;
-  Handle<MirrorSelectAndDragController> mirrorController;
 
  protected:
   void OnCreate() override;
