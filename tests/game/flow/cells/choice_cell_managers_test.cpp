@@ -1,42 +1,23 @@
 #include "game/flow/cells/choice_cell_managers.h"
 
-#include "engine/scene/asset_catalog.h"
 #include "engine/video/video_file.h"
 #include "game/flow/game_manager.h"
 #include "tests/support/game_flow.h"
-#include "tests/support/runtime_test.h"
+#include "tests/support/level_script_test.h"
 
 namespace quorbit {
 namespace {
 
 // Levels that judge picks and answers, with a failure effect that can be seen.
-class ChoiceCellManagersTest : public RuntimeTest {
+class ChoiceCellManagersTest : public LevelScriptTest<> {
  protected:
-  ChoiceCellManagersTest() {
-    SetContent("templates/effects/oops", "{}");
-    SetContent(std::string(AssetCatalog::kIndex), "{address: effects/oops, guid: 00000000000000000000000000000007}");
-    StartedGameManager().failureAssetRef.name = "effects/oops";
-    GameManager::GameStateChanged().Subscribe([this](GameState state, GameState) {
-      if (state == GameState::Success) ++successes;
-    });
-  }
-
-  template <class T>
-  T& Level(std::string_view yaml) {
-    T& script = Spawn(yaml).Get<T>();
-    Step();
-    return script;
-  }
-
   // Whether a failure effect has shown since the last call; it then waits for the effect to go.
   bool Failed() {
     Step(2);
-    const bool shown = The<World>().FindByName("oops") != nullptr;
+    const bool shown = FailureShown();
     if (shown) RunFor(3);
     return shown;
   }
-
-  int successes = 0;
 };
 
 TEST_F(ChoiceCellManagersTest, ButtonsInOrderGetBadgesAndAWrongTapTakesThemOff) {

@@ -2,38 +2,18 @@
 
 #include "engine/input/draggable.h"
 #include "engine/physics/colliders.h"
-#include "engine/scene/asset_catalog.h"
 #include "game/flow/game_manager.h"
 #include "tests/support/game_flow.h"
-#include "tests/support/runtime_test.h"
+#include "tests/support/level_script_test.h"
 
 namespace quorbit {
 namespace {
 
 // Levels of contacts, with a failure effect that can be seen.
-class ContactCellManagersTest : public RuntimeTest {
+class ContactCellManagersTest : public LevelScriptTest<> {
  protected:
-  ContactCellManagersTest() {
-    SetContent("templates/effects/oops", "{}");
-    SetContent(std::string(AssetCatalog::kIndex), "{address: effects/oops, guid: 00000000000000000000000000000007}");
-    StartedGameManager().failureAssetRef.name = "effects/oops";
-    GameManager::GameStateChanged().Subscribe([this](GameState state, GameState) {
-      if (state == GameState::Success) ++successes;
-    });
-  }
-
-  template <class T>
-  T& Level(std::string_view yaml) {
-    T& script = Spawn(yaml).Get<T>();
-    Step();
-    return script;
-  }
-
   static Handle<SceneObject> Named(SceneObject& level, std::string_view path) { return level.FindChild(path); }
   static float Turn(SceneObject& level, std::string_view path) { return Named(level, path)->rotation; }
-
-  // Whether a failure effect is on show now.
-  static bool FailureShown() { return The<World>().FindByName("oops") != nullptr; }
 
   // A contact, a wrong move, and the second contact: the level of two steps is won all the same.
   void FailBetweenContacts(BaseCellManager& script) {
@@ -48,8 +28,6 @@ class ContactCellManagersTest : public RuntimeTest {
     RunFor(2);
     EXPECT_EQ(successes, 1);
   }
-
-  int successes = 0;
 };
 
 // A dragged object, and two places it can be dropped on; each of them turns when its transitions play.

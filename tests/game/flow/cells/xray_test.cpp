@@ -1,23 +1,15 @@
 #include "game/flow/cells/xray.h"
 
-#include "engine/scene/asset_catalog.h"
 #include "game/flow/game_manager.h"
+#include "tests/game/levels/level_in_play.h"
 #include "tests/support/driver_test.h"
-#include "tests/support/game_flow.h"
 
 namespace quorbit {
 namespace {
 
-class XRayTest : public DriverTest {
+class XRayTest : public LevelInPlayTest {
  protected:
   XRayTest() {
-    SetContent("templates/effects/oops", "{}");
-    SetContent(std::string(AssetCatalog::kIndex), "{address: effects/oops, guid: 00000000000000000000000000000007}");
-    StartedGameManager().failureAssetRef.name = "effects/oops";
-    StartedGameManager().SetState(GameState::Playing);
-    GameManager::GameStateChanged().Subscribe([this](GameState state, GameState) {
-      if (state == GameState::Success) ++successes;
-    });
     Show(R"(
 Level:
   anchor: fill
@@ -42,9 +34,6 @@ Level:
   }
 
   XRayBaseCellManager& Script() { return Named("Level").Get<XRayBaseCellManager>(); }
-  bool FailureShown() { return The<World>().FindByName("oops") != nullptr; }
-
-  int successes = 0;
 };
 
 TEST_F(XRayTest, AnAnswerCountsOnlyWhileTheLensRestsOnTheProof) {
