@@ -247,54 +247,34 @@ const MapGifts& AppManager::GetMapGifts() {
   return *mapGifts;
 }
 
-Task AppManager::C_UpdateBonusLevels() {
+Task AppManager::C_UpdateConfig(std::string_view step, std::function<void()> update) {
   try {
-    BonusLevelManager::Instance().UpdateLatestConfig();
+    update();
   } catch (const std::exception& error) {
     UtilityExtensions::Print(this, error.what());
-    ReportCaught("C_UpdateBonusLevels", error);
+    ReportCaught(step, error);
   }
   co_await NextFrame();
+}
+
+Task AppManager::C_UpdateBonusLevels() {
+  return C_UpdateConfig("C_UpdateBonusLevels", [] { BonusLevelManager::Instance().UpdateLatestConfig(); });
 }
 
 Task AppManager::C_ComplimentCrosPromo() {
-  try {
-    CrossPromoLevelManager::Instance().UpdateLatestConfig();
-  } catch (const std::exception& error) {
-    UtilityExtensions::Print(this, error.what());
-    ReportCaught("C_ComplimentCrosPromo", error);
-  }
-  co_await NextFrame();
+  return C_UpdateConfig("C_ComplimentCrosPromo", [] { CrossPromoLevelManager::Instance().UpdateLatestConfig(); });
 }
 
 Task AppManager::C_SurveyConfig() {
-  try {
-    SurveyManager::Instance().UpdateLatestConfig();
-  } catch (const std::exception& error) {
-    UtilityExtensions::Print(this, error.what());
-    ReportCaught("C_SurveyConfig", error);
-  }
-  co_await NextFrame();
+  return C_UpdateConfig("C_SurveyConfig", [] { SurveyManager::Instance().UpdateLatestConfig(); });
 }
 
 Task AppManager::C_ComplimentCosmetic() {
-  try {
-    ComplimentCosmeticManager::Instance().UpdateLatestConfig();
-  } catch (const std::exception& error) {
-    UtilityExtensions::Print(this, error.what());
-    ReportCaught("C_ComplimentCosmetic", error);
-  }
-  co_await NextFrame();
+  return C_UpdateConfig("C_ComplimentCosmetic", [] { ComplimentCosmeticManager::Instance().UpdateLatestConfig(); });
 }
 
 Task AppManager::C_ComplimentKeyRewarded() {
-  try {
-    KeyRewardedManager::Instance().UpdateLatestConfig();
-  } catch (const std::exception& error) {
-    UtilityExtensions::Print(this, error.what());
-    ReportCaught("C_ComplimentKeyRewarded", error);
-  }
-  co_await NextFrame();
+  return C_UpdateConfig("C_ComplimentKeyRewarded", [] { KeyRewardedManager::Instance().UpdateLatestConfig(); });
 }
 
 Task AppManager::C_MaxTester() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/text/text.h"
@@ -90,6 +92,8 @@ class AppManager : public OrteliaGames::Toolery::SingletonBehaviour<AppManager> 
   void OnApplicationPause(bool paused) override;
 
  private:
+  // A step that reads a feature's latest configuration: what goes wrong is logged and reported, and the boot goes on.
+  Task C_UpdateConfig(std::string_view step, std::function<void()> update);
   struct Stores {
     StorixPtr questions;
     StorixPtr backup;
