@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -50,23 +52,64 @@ SourceLine PhraseLine(std::string_view name, std::string_view text, std::string_
   return where;
 }
 
+// The places a phrase leaves for values, "{0}" and the like, in order of number; one used twice counts once.
+std::vector<std::string> Placeholders(std::string_view phrase) {
+  std::vector<std::string> places;
+  for (std::size_t open = phrase.find('{'); open != phrase.npos; open = phrase.find('{', open + 1)) {
+    const std::size_t close = phrase.find('}', open);
+    if (close == phrase.npos) break;
+    const std::string_view inside = phrase.substr(open + 1, close - open - 1);
+    if (!inside.empty() && std::ranges::all_of(inside, [](char c) { return c >= '0' && c <= '9'; }))
+      places.emplace_back(phrase.substr(open, close - open + 1));
+  }
+  std::ranges::sort(places);
+  places.erase(std::ranges::unique(places).begin(), places.end());
+  return places;
+}
+
+// Checks a language's phrases against the English ones: no phrase of its own, the same places for values, and none
+// left out.
+void CheckTranslation(const std::string& name, const std::string& text, const std::filesystem::path& source,
+                      const Phrases& english, const std::map<std::string, std::filesystem::path>& levels) {
+  const Phrases phrases = ParsePhrases(text);
+  for (const auto& [key, phrase] : phrases) {
+    const auto original = english.find(key);
+    if (original == english.end())
+      throw ContentError(PhraseLine(name, text, key), "\"{0}\" is neither in English.txt nor a level's", key);
+    if (Placeholders(phrase) != Placeholders(original->second))
+      throw ContentError(PhraseLine(name, text, key), "\"{0}\" should have the places {1} of English", key,
+                         Join(Placeholders(original->second), " "));
+  }
+  // Every text is translated, so that none shows in English, but the levels' of another content folder (a
+  // test's, say), which are the business of that folder's own languages.
+  std::vector<std::string> missing;
+  for (const auto& [key, phrase] : english) {
+    const auto level = key.empty() ? levels.end() : levels.find(key.substr(1));
+    const bool elsewhere = level != levels.end() &&
+                           std::string_view("QHC").find(key.front()) != std::string_view::npos &&
+                           level->second.parent_path().parent_path() != source.parent_path().parent_path();
+    if (!elsewhere && !phrases.contains(key)) missing.push_back(key);
+  }
+  if (!missing.empty())
+    throw ContentError(
+        SourceLine{.file = std::make_shared<const std::string>(Format("content/languages/{0}.txt", name))},
+        "{0} texts are not translated: {1}", missing.size(), Join(missing, ", "));
+}
+
 // Ships each language's phrases, checks that they are the English ones (a level's texts among them), and gives the
 // list the files' hashes.
 LanguageCollection PackLanguageFiles(Packer& packer, const Node& config) {
   GameLanguageConfig& languages = *Handle(The<Resources>().LoadConfig<GameLanguageConfig>());
   const auto sources = packer.Sources("languages/", ".txt");
   const Phrases english = ParsePhrases(PackagedEnglish(packer));
+  const auto levels = packer.Sources("levels/", ".yaml");
   for (Language& language : languages.Translate.Languages) {
     packer.Attempt([&] {
       if (!sources.contains(language.Name))
         throw ContentError(config.where, "expected content/languages/{0}.txt", language.Name);
       const std::filesystem::path& source = sources.at(language.Name);
       const std::string text = ReadFile(source);
-      for (const auto& [key, phrase] : ParsePhrases(text)) {
-        if (!english.contains(key))
-          throw ContentError(PhraseLine(language.Name, text, key), "\"{0}\" is neither in English.txt nor a level's",
-                             key);
-      }
+      if (language.Name != "English") CheckTranslation(language.Name, text, source, english, levels);
       if (language.StoragePath != Format("{0}/{1}.txt", AppConstants::FolderLanguages, language.Name))
         throw ContentError(config.where, "{0} should be kept at {1}/{0}.txt", language.Name,
                            AppConstants::FolderLanguages);

@@ -67,7 +67,9 @@ TEST(Pack, NamesATextKeyThatEnglishLacks) {
   EXPECT_THAT(result.output, testing::Not(HasSubstr("\"Play\"")));
 }
 
-TEST(Pack, LetsALanguageTranslateTheLevelsTextsButNoUnknownKey) {
+// A language translates every text of English.txt and of the levels, with the same places for values, and has
+// no text of its own.
+TEST(Pack, NamesATranslationsUnknownKeysBrokenPlacesAndMissingTexts) {
   const TemporaryFolder folder;
   WriteFileAtomically(folder / "content/templates/level.yaml",
                       "params: {question: \"\", hint: \"\", compliment: \"\"}");
@@ -79,22 +81,31 @@ TEST(Pack, LetsALanguageTranslateTheLevelsTextsButNoUnknownKey) {
                       "Translate:\n  Languages:\n"
                       "    - {Name: English, Original: English, StoragePath: GameLanguages/English.txt}\n"
                       "    - {Name: German, Original: Deutsch, StoragePath: GameLanguages/German.txt}");
-  WriteFileAtomically(folder / "content/languages/English.txt", "Play = Play");
+  WriteFileAtomically(folder / "content/languages/English.txt", "Play = Play\nWon = Level {0} won");
   const auto pack = [&](std::string_view german) {
     WriteFileAtomically(folder / "content/languages/German.txt", german);
     return RunProgram(Format("quorbit-pack {0}/out {1}/../node_modules {0}/content", folder.Path().string(),
                              ProgramFolder().string()));
   };
 
-  const CommandResult wrong = pack("Play = Spielen\nQ7 = Frage\nQ8 = Keine\nC7 = Lob");
-  EXPECT_EQ(wrong.exitCode, 1);
-  EXPECT_THAT(wrong.output, HasSubstr("content/languages/German.txt:3: \"Q8\" is neither"));
-  EXPECT_THAT(wrong.output, testing::Not(HasSubstr("\"Q7\"")));
-  EXPECT_THAT(wrong.output, testing::Not(HasSubstr("\"C7\"")));
+  for (const auto& [german, mistake] : {
+           std::pair{"Play = Spielen\nWon = Level {0} gewonnen\nQ7 = Frage\nQ8 = Keine\nH7 = Tipp\nC7 = Lob",
+                     "German.txt:4: \"Q8\" is neither in English.txt nor a level's"},
+           std::pair{"Play = Spielen\nWon = Gewonnen\nQ7 = Frage\nH7 = Tipp\nC7 = Lob",
+                     "German.txt:2: \"Won\" should have the places {0} of English"},
+           std::pair{"Play = Spielen\nWon = {1} gewonnen\nQ7 = Frage\nH7 = Tipp\nC7 = Lob",
+                     "German.txt:2: \"Won\" should have the places {0} of English"},
+           std::pair{"Play = Spielen\nWon = Level {0} gewonnen\nQ7 = Frage", "2 texts are not translated: C7, H7"},
+       }) {
+    const CommandResult wrong = pack(german);
+    EXPECT_EQ(wrong.exitCode, 1) << german;
+    EXPECT_THAT(wrong.output, HasSubstr(mistake)) << german;
+  }
 
-  const CommandResult right = pack("Play = Spielen\nQ7 = Frage\nH7 = Tipp\nC7 = Lob");
+  const std::string german = "Play = Spielen\nWon = Level {0} gewonnen\nQ7 = Frage\nH7 = Tipp\nC7 = Lob";
+  const CommandResult right = pack(german);
   EXPECT_EQ(right.exitCode, 0) << right.output;
-  EXPECT_EQ(ReadFile(folder / "out/GameLanguages/German.txt"), "Play = Spielen\nQ7 = Frage\nH7 = Tipp\nC7 = Lob");
+  EXPECT_EQ(ReadFile(folder / "out/GameLanguages/German.txt"), german);
 }
 
 }  // namespace
