@@ -103,9 +103,12 @@ std::function<void(DrivenGame&)> WaterSortCafe(std::string steps) {
   };
 }
 
+// The last level of the campaign, as a player who has come so far meets it.
 void WaterSortLevel(DrivenGame& game) {
   ToHome(game);
-  GameManager::Instance()->SRPlayLevel(3461);
+  GameManager& manager = *GameManager::Instance();
+  manager.SetActiveLevel(Init::Instance()->Config->totalLevelCount);
+  manager.GetLevel();
   Steps(game, "wait 2", "the water-sort level");
 }
 
