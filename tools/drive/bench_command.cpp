@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
@@ -236,10 +237,44 @@ void DrawCalls(DrivenGame& game, Node& line) {
   line.Set("screen", Node::Text(where));
 }
 
+// A field of /proc/self/status in megabytes: "VmHWM", the most memory the process has held, or "VmRSS", what it holds.
+double StatusMegabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with(field) || line.size() <= field.size() || line[field.size()] != ':') continue;
+    std::istringstream value(line.substr(field.size() + 1));
+    double kilobytes = 0;
+    value >> kilobytes;
+    return kilobytes / 1024;
+  }
+  throw Error("/proc/self/status has no {0}", field);
+}
+
+// The memory of a whole campaign from a new player's boot, every frame drawn: the most the process held, and what it
+// held after the tenth level and after the last, which should be about the same.
+void PeakMemory(DrivenGame& game, Node& line) {
+  bool windowAsked = false;
+  game.driver.afterFrame = [&](double) {
+    if (!std::exchange(windowAsked, true)) OpenWindowIfAsked();
+    The<Renderer>().DrawFrame();
+  };
+  constexpr int kSettled = 10;
+  double settled = 0;
+  double last = 0;
+  PlayCampaign(game, 0, [&](int level, const std::string&) {
+    if (level == kSettled) settled = StatusMegabytes("VmRSS");
+    last = StatusMegabytes("VmRSS");
+  });
+  game.driver.afterFrame = nullptr;
+  line.Set("value", Figure(StatusMegabytes("VmHWM")));
+  line.Set("after_level_10", Figure(settled));
+  line.Set("after_last_level", Figure(last));
+}
+
 constexpr Benchmark kBenchmarks[] = {
     {"first_frame_ms", FirstFrame},     {"level_load_ms", LevelLoad}, {"logic_frame_ms", LogicFrame},
     {"frame_ms", WholeFrame},           {"draw_calls", DrawCalls},    {"save_ms", Save},
-    {"sprites_frame_ms", SpritesFrame},
+    {"sprites_frame_ms", SpritesFrame}, {"peak_rss_mb", PeakMemory},
 };
 
 }  // namespace

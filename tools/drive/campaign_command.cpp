@@ -25,13 +25,9 @@ void AnswerPopups(DrivenGame& game, const std::string& name) {
   }
 }
 
-// The number of the last level to play: the one named, or the last there is.
+// The number of the last level to play: the one named, or none for the last there is.
 int LastLevel(const Arguments& arguments) {
-  if (arguments.empty()) {
-    const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>();
-    if (!order || order->questions.empty()) throw Error("the game has no levels");
-    return static_cast<int>(order->questions.size());
-  }
+  if (arguments.empty()) return 0;
   const auto number = Parse<int>(arguments.front());
   if (!number || *number < 1) throw Error("\"{0}\" is no level number", arguments.front());
   return *number;
@@ -63,15 +59,21 @@ int PlayLevel(DrivenGame& game, int lastLevel, std::string& between) {
 
 }  // namespace
 
-void Campaign(DrivenGame& game, const Arguments& arguments) {
+int LevelCount() {
+  const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>();
+  if (!order || order->questions.empty()) throw Error("the game has no levels");
+  return static_cast<int>(order->questions.size());
+}
+
+void PlayCampaign(DrivenGame& game, int lastLevel, const std::function<void(int, const std::string&)>& won) {
   StartAsPlayer(game);
-  const int lastLevel = LastLevel(arguments);
+  if (lastLevel == 0) lastLevel = LevelCount();
   for (int level = 0; level < lastLevel;) {
-    Node line = Node::Map();
     std::string between;
     try {
       level = PlayLevel(game, lastLevel, between);
     } catch (const std::exception& error) {
+      Node line = Node::Map();
       line.Set("level", Node::Plain(std::to_string(GameManager::User().LevelIndex)));
       line.Set("ok", Node::Plain("false"));
       line.Set("error", Node::Text(error.what()));
@@ -79,13 +81,20 @@ void Campaign(DrivenGame& game, const Arguments& arguments) {
       game.Quit();
       throw Error("the campaign stopped before level {0}", lastLevel);
     }
-    // The win is saved by the time the panel shows, so the line is printed once a restart would keep it.
+    won(level, between);
+  }
+  game.Quit();
+}
+
+void Campaign(DrivenGame& game, const Arguments& arguments) {
+  // The win is saved by the time the panel shows, so the line is printed once a restart would keep it.
+  PlayCampaign(game, LastLevel(arguments), [](int level, const std::string& between) {
+    Node line = Node::Map();
     line.Set("level", Node::Plain(std::to_string(level)));
     line.Set("ok", Node::Plain("true"));
     if (!between.empty()) line.Set("between", Node::Text(between));
     PrintLine(line);
-  }
-  game.Quit();
+  });
 }
 
 }  // namespace quorbit::commands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,14 @@ std::string PlayOnThroughTheMap(DrivenGame& game, const std::string& name);
 
 // From the map, where a returning player starts, into the current level: a tap on Tovan opens its popup.
 void PlayFromTheMap(DrivenGame& game, const std::string& name);
+
+// How many levels the game has, once it has started.
+int LevelCount();
+
+// Plays from the boot as a player, new or returning, to the end of level `lastLevel` (0: the last there is), and tells
+// `won` of each level once its win is saved, with what came between it and the next. Throws, after printing where, when
+// a level is not won.
+void PlayCampaign(DrivenGame& game, int lastLevel,
+                  const std::function<void(int level, const std::string& between)>& won);
 
 }  // namespace quorbit::commands
