@@ -9,7 +9,7 @@ namespace {
 
 // Of pixels that are not on show: enough for the pictures of a screen that is scrolled through, such as the tiles of
 // the map, to stay while they are out of sight. Trimming goes down to half of this, so that it is seldom needed.
-constexpr std::size_t kMostIdleBytes = 32 << 20;
+constexpr std::size_t kMostIdleBytes = 16 << 20;
 
 }  // namespace
 

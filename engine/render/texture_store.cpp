@@ -91,10 +91,10 @@ void TextureStore::RestartAtlas(std::vector<Source> textures) {
     area += size.x * size.y;
     longest = std::max({longest, size.x, size.y});
   }
-  // Half is left free, or the next new texture would start it again.
+  // A third is left free, or the next new texture would soon start it again.
   const int largest = std::min(kLargestAtlas, GlTexture::LongestSide());
   int side = kSmallestAtlas;
-  while (side < largest && (side < longest || side * side < 2 * area)) side *= 2;
+  while (side < largest && (side < longest || 2 * side * side < 3 * area)) side *= 2;
   if (!atlas || atlas->Size().x != side) atlas = std::make_unique<GlTexture>(glm::ivec2(side));
 
   packer = ShelfPacker(side);

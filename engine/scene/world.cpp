@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <unordered_map>
 
 namespace quorbit {
@@ -112,6 +113,7 @@ void World::RunFrameHook(void (Component::*hook)()) {
 
 // Memory is freed only here, between hooks, so a plain pointer to an object is good for the rest of its frame.
 void World::DestroyDoomed() {
+  const std::size_t discardedBefore = discarded;
   while (!doomedObjects.empty() || !doomedComponents.empty()) {
     for (const auto& component : std::exchange(doomedComponents, {})) {
       if (!component) continue;
@@ -132,6 +134,9 @@ void World::DestroyDoomed() {
     Component* component = handle.Get();
     return !component || !(component->listed = component->live);
   });
+  // A screen or a level has gone: what it held goes back to the system, so that the next one does not pile its
+  // memory on top of the free remains of this one.
+  if (discarded - discardedBefore >= kManyObjects) malloc_trim(0);
 }
 
 void World::TakeDown(SceneObject& object) {
@@ -155,6 +160,7 @@ void World::Discard(SceneObject& object) {
   while (!object.children.empty()) Discard(*object.children.back());
   std::erase(object.parent ? object.parent->children : roots, &object);
   delete &object;
+  ++discarded;
 }
 
 void World::DiscardAll() {

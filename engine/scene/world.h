@@ -68,6 +68,8 @@ class World {
   std::vector<Handle<Component>> updated;  // In the order they were enabled.
   std::vector<Handle<SceneObject>> doomedObjects;
   std::vector<Handle<Component>> doomedComponents;
+  std::size_t discarded = 0;  // Objects deleted, ever.
+  static constexpr std::size_t kManyObjects = 200;
   std::string activeScene;
 };
 
