@@ -300,7 +300,11 @@ Task Holder::MoveAndTransferLiquid(Handle<Holder> holder, bool isExtendedVersion
     SceneObject& stream = _liquidLine->Owner();
     stream.SetActive(true);
     stream.SetWorldPosition(side ? side->WorldPosition() : delivery);
-    stream.scale.y = std::max(0.0f, (side ? side->WorldPosition().y : delivery.y) - holder->Owner().WorldPosition().y);
+    // It falls as far as the surface of what the target holds, and not over the target's front down to its foot.
+    float surface = kContentFloor;
+    for (const Handle<Liquid>& liquid : holder->Liquids()) surface += liquid->Size();
+    const float bottom = holder->Owner().ToWorld().Point(Vec2(0, surface)).y;
+    stream.scale.y = std::max(0.0f, (side ? side->WorldPosition().y : delivery.y) - bottom);
     // The stream falls straight down, however the tube is tilted.
     stream.rotation = -Owner().rotation;
     _liquidLine->tint = moving->Renderer() ? moving->Renderer()->tint : moving->ColorOf(moving->GroupId());
