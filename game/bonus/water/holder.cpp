@@ -301,9 +301,10 @@ Task Holder::MoveAndTransferLiquid(Handle<Holder> holder, bool isExtendedVersion
     stream.SetActive(true);
     stream.SetWorldPosition(side ? side->WorldPosition() : delivery);
     // It falls as far as the surface of what the target holds, and not over the target's front down to its foot.
-    float surface = kContentFloor;
-    for (const Handle<Liquid>& liquid : holder->Liquids()) surface += liquid->Size();
-    const float bottom = holder->Owner().ToWorld().Point(Vec2(0, surface)).y;
+    float filled = 0;
+    for (const Handle<Liquid>& liquid : holder->Liquids()) filled += liquid->Size();
+    const SceneObject& floor = holder->_content ? *holder->_content : holder->Owner();
+    const float bottom = floor.ToWorld().Point(Vec2(0, filled)).y;
     stream.scale.y = std::max(0.0f, (side ? side->WorldPosition().y : delivery.y) - bottom);
     // The stream falls straight down, however the tube is tilted.
     stream.rotation = -Owner().rotation;

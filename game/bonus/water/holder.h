@@ -55,8 +55,6 @@ class Holder : public Component {
   static constexpr float kLiftSpeed = 5;
   static constexpr float kPourAngle = 82;
   static constexpr float kDeliveryHeight = 5;
-  // How far above the foot the first layer lies, as the tube's template places its content.
-  static constexpr float kContentFloor = 0.1f;
   static constexpr float kTiltSpeed = 2;
   static constexpr float kPourSpeed = 2;
   static constexpr float kSuccessMoveSpeed = 2;
