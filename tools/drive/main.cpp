@@ -18,6 +18,8 @@ constexpr Command kCommands[] = {
     {"dump", "Deciphers a store: its file, or the text of its preferences entry", "FILE", commands::Dump},
     {"solve", "Proves levels by their files: waiting and the wrong moves do not win, the solution does", "QUESTION",
      commands::Solve},
+    {"sheet", "Solves levels, or all, and lays out their start and payoff pictures, 24 levels a sheet", "QUESTION",
+     commands::Sheet},
     {"campaign", "Plays as a player, new or on from the saved profile, to the level named by --to, or the last", "--to",
      commands::Campaign},
     {"gallery", "Shoots every screen and popup, or those whose names begin so; fails on a clipped text or a lost glyph",

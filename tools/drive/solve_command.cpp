@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/text_utilities.h"
 #include "engine/scene/documents.h"
 #include "game/bonus/bonus_level_cell_manager.h"
 #include "game/bonus/bonus_level_manager.h"
@@ -17,6 +18,15 @@ namespace {
 
 constexpr double kLoadPatience = 10;
 constexpr double kIdleSeconds = 3;
+// The payoff is shot this long after the win: its animation is under way, and the panel comes 1.5 s after the win.
+constexpr double kPayoffMoment = 0.6;
+
+// A proof's steps less the waits at their end, which only let the payoff play out.
+std::string WithoutClosingWaits(const std::string& steps) {
+  std::vector<std::string> lines = Split(steps, '\n');
+  while (!lines.empty() && (Trim(lines.back()).empty() || Trim(lines.back()).starts_with("wait"))) lines.pop_back();
+  return Join(lines, "\n");
+}
 
 std::vector<int> Questions(const Arguments& arguments) {
   std::vector<int> questions;
@@ -53,8 +63,10 @@ std::string Solve(DrivenGame& game, int question, bool goOn) {
   game.driver.RunScript(wrong, name + " wrong");
   game.driver.Wait(1);
   if (Solved()) throw Error("question {0} is won by its wrong moves", question);
-  game.driver.RunScript(solution, name + " solution");
+  game.driver.RunScript(WithoutClosingWaits(solution), name + " solution");
   if (!game.driver.WaitUntil(Solved, kWinPatience)) throw Error("question {0} is not won by its solution", question);
+  game.driver.Wait(kPayoffMoment);
+  game.driver.Run(Format("shot {0}-payoff.png", name));
   // The next level may start only once this one has played out to its panel.
   PlayOutTheWin(game, name);
   game.driver.Wait(1);
@@ -159,7 +171,7 @@ std::string SolveBonusLevel(DrivenGame& game, const std::string& prefab) {
 
 }  // namespace
 
-void Solve(DrivenGame& game, const Arguments& arguments) {
+Proof ProveLevels(DrivenGame& game, const Arguments& arguments, bool withBonusLevels) {
   // The bonus levels named, by their asset names; with nothing named, every configured one after the levels.
   Arguments levels, bonusLevels;
   for (const std::string& argument : arguments) (IsBonusLevel(argument) ? bonusLevels : levels).push_back(argument);
@@ -168,7 +180,7 @@ void Solve(DrivenGame& game, const Arguments& arguments) {
   // With none named, every level in the order the player meets them, and then the bonus levels.
   if (arguments.empty()) {
     if (const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>()) questions = order->questions;
-    bonusLevels = BonusLevelsWithSolutions();
+    if (withBonusLevels) bonusLevels = BonusLevelsWithSolutions();
   }
   bool failed = false;
   for (std::size_t i = 0; i < questions.size(); ++i) {
@@ -199,7 +211,11 @@ void Solve(DrivenGame& game, const Arguments& arguments) {
     PrintLine(line);
   }
   game.Quit();
-  if (failed) throw Error("some levels are not solved as their files say");
+  return {.questions = questions, .proved = !failed};
+}
+
+void Solve(DrivenGame& game, const Arguments& arguments) {
+  if (!ProveLevels(game, arguments, true).proved) throw Error("some levels are not solved as their files say");
 }
 
 }  // namespace quorbit::commands

@@ -23,6 +23,7 @@ class Packer {
   // The sources below a folder ("art/") that have an extension (".svg"), by the name between the two.
   std::map<std::string, std::filesystem::path> Sources(std::string_view folder, std::string_view extension) const;
   const std::filesystem::path& NpmModules() const { return npmModules; }
+  const std::filesystem::path& Output() const { return output; }
 
   // Ships a file, calling `make` for its bytes only when an input, or the packer itself, has changed.
   void Produce(const std::string& name, const std::vector<std::filesystem::path>& inputs,

@@ -33,6 +33,13 @@ void PackPhrases(Packer& packer);
 // Ships the SDK's language files, and adds their hashes to the packed LanguageConfig.
 void PackSdkLanguages(Packer& packer);
 
+// Checks what makes each level its own: the comment of its idea on its first line, a short question, texts that no
+// other level says, and neighbours in the order that differ in setting and first gesture. Writes the catalogue of the
+// levels in play order to CatalogueFile.
+void CheckLevels(Packer& packer);
+// Beside the output folder, and not shipped: build/assets.riddles.md for build/assets.
+std::filesystem::path CatalogueFile(const Packer& packer);
+
 // Ships the game's packaged stores (the question pool from the level order, the configuration and the language
 // list), its language files, and the level count.
 void PackGameStores(Packer& packer);

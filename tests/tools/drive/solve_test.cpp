@@ -1,3 +1,5 @@
+#include "engine/core/files.h"
+#include "engine/render/bitmap_codec.h"
 #include "tests/support/command.h"
 #include "tests/support/runtime_test.h"
 #include "tests/support/temporary_folder.h"
@@ -13,6 +15,7 @@ TEST(SolveCommand, ProvesALevelByItsFileAndFailsOneWithoutAProof) {
   EXPECT_THAT(solved.output, HasSubstr(R"({"question":9003,"script":"BaseCellManager","ok":true})"));
   EXPECT_TRUE(std::filesystem::exists(shots.Path() / "9003-start.png"));
   EXPECT_TRUE(std::filesystem::exists(shots.Path() / "9003-end.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots.Path() / "9003-payoff.png"));
 
   // A level that has no solution in its file is not proved.
   const CommandResult unproved =
@@ -20,6 +23,23 @@ TEST(SolveCommand, ProvesALevelByItsFileAndFailsOneWithoutAProof) {
   EXPECT_EQ(unproved.exitCode, 1);
   EXPECT_THAT(unproved.output,
               HasSubstr(R"("question":9001,"ok":false,"error":"question 9001 is not won by its solution")"));
+}
+
+// A contact sheet puts each level's start and payoff side by side, a third of their size, four levels to a row.
+TEST(SheetCommand, LaysOutTheStartAndThePayoffOfEachLevel) {
+  const TemporaryFolder shots;
+  const CommandResult made = RunProgram(
+      Format("quorbit-drive sheet 9003 9003 --assets test-assets --size 540x960 --shots '{0}'", shots.Path().string()));
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  const Texture sheet = DecodeBitmap(ReadFile(shots.Path() / "sheet-1.png"));
+  // Twelve units of ink around and between the pictures.
+  EXPECT_EQ(sheet.Width(), 12 + 4 * (2 * 180 + 3 * 12));
+  EXPECT_EQ(sheet.Height(), 12 + 320 + 12);
+  const Texture payoff = Resized(DecodeBitmap(ReadFile(shots.Path() / "9003-payoff.png")), 180, 320);
+  const auto at = [](const Texture& picture, int x, int y) { return picture.Pixels()[y * picture.Width() + x]; };
+  EXPECT_EQ(at(sheet, 12 + 180 + 12 + 90, 12 + 160), at(payoff, 90, 160));
+  EXPECT_EQ(at(sheet, 12 + (2 * 180 + 3 * 12) + 180 + 12 + 90, 12 + 160), at(payoff, 90, 160));
+  EXPECT_EQ(at(sheet, 5, 5), (Pixel{0x2B, 0x23, 0x50, 0xFF}));
 }
 
 // Every level that the game ships, in its order, is won by its file's solution and by nothing less.

@@ -7,6 +7,7 @@ namespace quorbit {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(Pack, RedoesOnlyWhatChangedAndFindsMistakesThatAnotherFileCauses) {
   const TemporaryFolder folder;
@@ -73,7 +74,7 @@ TEST(Pack, NamesATranslationsUnknownKeysBrokenPlacesAndMissingTexts) {
   const TemporaryFolder folder;
   WriteFileAtomically(folder / "content/templates/level.yaml",
                       "params: {question: \"\", hint: \"\", compliment: \"\"}");
-  WriteFileAtomically(folder / "content/levels/7.yaml", "use: level\nquestion: Q\nhint: H\ncompliment: C");
+  WriteFileAtomically(folder / "content/levels/7.yaml", "# A level.\nuse: level\nquestion: Q\nhint: H\ncompliment: C");
   WriteFileAtomically(folder / "content/config/LevelOrder.yaml", "questions: [7]");
   WriteFileAtomically(folder / "content/config/AppConfig.yaml", "totalLevelCount: 0");
   WriteFileAtomically(folder / "content/config/deployment.yaml", "asset: Deployment\nstorePassPhrase: pass");
@@ -106,6 +107,57 @@ TEST(Pack, NamesATranslationsUnknownKeysBrokenPlacesAndMissingTexts) {
   const CommandResult right = pack(german);
   EXPECT_EQ(right.exitCode, 0) << right.output;
   EXPECT_EQ(ReadFile(folder / "out/GameLanguages/German.txt"), german);
+}
+
+// Each level says its idea, asks briefly and in words of its own, and looks and plays unlike the level before it;
+// the catalogue lists the levels in play order.
+TEST(Pack, NamesLevelsThatAreNotTheirOwnAndCataloguesThem) {
+  const TemporaryFolder folder;
+  WriteFileAtomically(folder / "content/templates/level.yaml",
+                      "params: {question: \"\", hint: \"\", compliment: \"\", backdrop: park, solution: []}");
+  WriteFileAtomically(folder / "content/config/AppConfig.yaml", "totalLevelCount: 0");
+  WriteFileAtomically(folder / "content/config/deployment.yaml", "asset: Deployment\nstorePassPhrase: pass");
+  WriteFileAtomically(folder / "content/config/GameLanguageConfig.yaml",
+                      "Translate:\n  Languages:\n"
+                      "    - {Name: English, Original: English, StoragePath: GameLanguages/English.txt}");
+  WriteFileAtomically(folder / "content/languages/English.txt", "Play = Play");
+  WriteFileAtomically(folder / "content/config/LevelOrder.yaml", "questions: [1, 2, 3, 4]");
+  const auto level = [&](int number, std::string_view text) {
+    WriteFileAtomically(folder / Format("content/levels/{0}.yaml", number), text);
+  };
+  level(1,
+        "# The box | not the ball.\nuse: level\nquestion: Which box?\nhint: H1\ncompliment: C1\n"
+        "solution: [tap Box, wait 1, drag Box by 1 0]");
+  level(2, "use: level\nbackdrop: snow\nquestion: Q2\nhint: H2\ncompliment: C2\nsolution: [drag A to B]");
+  level(3,
+        "# Three.\nuse: level\nbackdrop: snow\nquestion: Q3\nhint: H3\ncompliment: C3\n"
+        "solution: [wait 1, press A, move by 1 0, release]");
+  level(4,
+        "# Four.\n# More.\nuse: level\nbackdrop: room\nquestion: which box? \nhint: H4\ncompliment: C4\nsolution: [tap "
+        "X]");
+  level(5,
+        "# Five.\nuse: level\nquestion: one two three four five six seven eight nine ten eleven twelve "
+        "thirteen — fourteen fifteen\nhint: H5\ncompliment: C5");
+  const CommandResult packed = RunProgram(
+      Format("quorbit-pack {0}/out {1}/../node_modules {0}/content", folder.Path().string(), ProgramFolder().string()));
+  EXPECT_EQ(packed.exitCode, 1);
+  for (const std::string_view mistake : {
+           "levels/2.yaml:1: a level opens with a comment of one line that says its idea",
+           "levels/3.yaml:3: level 3 has the backdrop snow of level 2 before it (question 2)",
+           "levels/3.yaml:7: level 3 begins with a drag, as level 2 before it does (question 2)",
+           "levels/4.yaml:2: a level's idea is said on its first line alone",
+           "levels/4.yaml:5: the question \"which box?\" is said already at",
+           "levels/5.yaml:3: a question has at most 14 words, and this one has 15",
+       }) {
+    EXPECT_THAT(packed.output, HasSubstr(mistake));
+  }
+  // Level 4 follows level 3 in neither its setting nor its first gesture.
+  EXPECT_THAT(packed.output, Not(HasSubstr("level 4 ")));
+  const std::string catalogue = ReadFile(folder / "out.riddles.md");
+  EXPECT_THAT(catalogue, HasSubstr("| 1 | 1 | Which box? | The box \\| not the ball. | tap, drag | park |\n"
+                                   "| 2 | 2 | Q2 |  | drag | snow |\n"
+                                   "| 3 | 3 | Q3 | Three. | drag | snow |\n"));
+  EXPECT_THAT(catalogue, Not(HasSubstr("Five.")));
 }
 
 }  // namespace
