@@ -261,7 +261,7 @@ void PeakMemory(DrivenGame& game, Node& line) {
   constexpr int kSettled = 10;
   double settled = 0;
   double last = 0;
-  PlayCampaign(game, 0, [&](int level, const std::string&) {
+  PlayCampaign(game, 0, 0, [&](int level, const std::string&) {
     if (level == kSettled) settled = StatusMegabytes("VmRSS");
     last = StatusMegabytes("VmRSS");
   });

@@ -1,5 +1,6 @@
 #include "engine/core/error.h"
 #include "game/flow/game_manager.h"
+#include "game/startup/profile/profile_manager.h"
 #include "game/startup/questions/level_order.h"
 #include "tools/drive/commands.h"
 #include "tools/drive/game_steps.h"
@@ -25,12 +26,28 @@ void AnswerPopups(DrivenGame& game, const std::string& name) {
   }
 }
 
-// The number of the last level to play: the one named, or none for the last there is.
-int LastLevel(const Arguments& arguments) {
-  if (arguments.empty()) return 0;
-  const auto number = Parse<int>(arguments.front());
-  if (!number || *number < 1) throw Error("\"{0}\" is no level number", arguments.front());
+// A level number given by an option, or 0 when it was not.
+int LevelOption(const Arguments& arguments, std::string_view option) {
+  const auto given = OptionValue(arguments, option);
+  if (!given) return 0;
+  const auto number = Parse<int>(*given);
+  if (!number || *number < 1) throw Error("\"{0}\" is no level number", *given);
   return *number;
+}
+
+// Makes the new player one who has won every level before this one, and starts the game again, as they would come
+// back to it: on the map, at that level.
+void SkipTo(DrivenGame& game, int level) {
+  const auto playing = [] { return GameManager::Instance()->State() == GameState::Playing; };
+  if (!game.driver.WaitUntil(playing, kLevelPatience)) throw Error("no level started");
+  const LevelOrder& order = *The<Resources>().LoadConfig<LevelOrder>();
+  if (level > static_cast<int>(order.questions.size())) throw Error("the game has no level {0}", level);
+  UserProfile profile = GameManager::User();
+  profile.PassedLevels.clear();
+  for (int passed = 1; passed < level; ++passed) profile.PassedLevels.push_back({passed, order.questions[passed - 1]});
+  profile.LevelIndex = profile.OpenedLevel = level;
+  ProfileManager::Instance()->SetUser(profile);
+  game.driver.Run("restart");
 }
 
 // Plays the level that is on the screen by its file's solution, and leaves its panel by Next unless it is the last
@@ -59,14 +76,23 @@ int PlayLevel(DrivenGame& game, int lastLevel, std::string& between) {
 
 }  // namespace
 
+std::optional<std::string> OptionValue(const Arguments& arguments, std::string_view option) {
+  const std::string prefix = std::string(option) + "=";
+  for (const std::string& argument : arguments)
+    if (argument.starts_with(prefix)) return argument.substr(prefix.size());
+  return std::nullopt;
+}
+
 int LevelCount() {
   const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>();
   if (!order || order->questions.empty()) throw Error("the game has no levels");
   return static_cast<int>(order->questions.size());
 }
 
-void PlayCampaign(DrivenGame& game, int lastLevel, const std::function<void(int, const std::string&)>& won) {
+void PlayCampaign(DrivenGame& game, int firstLevel, int lastLevel,
+                  const std::function<void(int, const std::string&)>& won) {
   StartAsPlayer(game);
+  if (firstLevel > 1) SkipTo(game, firstLevel);
   if (lastLevel == 0) lastLevel = LevelCount();
   for (int level = 0; level < lastLevel;) {
     std::string between;
@@ -88,13 +114,14 @@ void PlayCampaign(DrivenGame& game, int lastLevel, const std::function<void(int,
 
 void Campaign(DrivenGame& game, const Arguments& arguments) {
   // The win is saved by the time the panel shows, so the line is printed once a restart would keep it.
-  PlayCampaign(game, LastLevel(arguments), [](int level, const std::string& between) {
-    Node line = Node::Map();
-    line.Set("level", Node::Plain(std::to_string(level)));
-    line.Set("ok", Node::Plain("true"));
-    if (!between.empty()) line.Set("between", Node::Text(between));
-    PrintLine(line);
-  });
+  PlayCampaign(game, LevelOption(arguments, "--from"), LevelOption(arguments, "--to"),
+               [](int level, const std::string& between) {
+                 Node line = Node::Map();
+                 line.Set("level", Node::Plain(std::to_string(level)));
+                 line.Set("ok", Node::Plain("true"));
+                 if (!between.empty()) line.Set("between", Node::Text(between));
+                 PrintLine(line);
+               });
 }
 
 }  // namespace quorbit::commands

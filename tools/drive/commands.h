@@ -10,6 +10,9 @@ namespace quorbit::commands {
 
 using Arguments = std::vector<std::string>;
 
+// The value of an option among a command's arguments ("--to=10" for `--to 10`), if it was given.
+std::optional<std::string> OptionValue(const Arguments& arguments, std::string_view option);
+
 // Solve's work, for the commands that build on it: proves the levels named (or all, and then the bonus levels if
 // asked), printing a line for each, and answers the questions tried and whether every one was proved.
 struct Proof {

@@ -42,9 +42,10 @@ void PlayFromTheMap(DrivenGame& game, const std::string& name);
 int LevelCount();
 
 // Plays from the boot as a player, new or returning, to the end of level `lastLevel` (0: the last there is), and tells
-// `won` of each level once its win is saved, with what came between it and the next. Throws, after printing where, when
-// a level is not won.
-void PlayCampaign(DrivenGame& game, int lastLevel,
+// `won` of each level once its win is saved, with what came between it and the next. A `firstLevel` above 1 makes a
+// new player one who has won the levels before it, and who comes back to the game at that level. Throws, after
+// printing where, when a level is not won.
+void PlayCampaign(DrivenGame& game, int firstLevel, int lastLevel,
                   const std::function<void(int level, const std::string& between)>& won);
 
 }  // namespace quorbit::commands

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "engine/core/text_utilities.h"
 #include "tools/drive/commands.h"
 
 namespace quorbit {
@@ -16,12 +17,16 @@ constexpr Command kCommands[] = {
     {"play", "Runs a gesture script (-: standard input)", "SCRIPT", commands::Play},
     {"bench", "Measures the budgets that are named, or all", "NAME", commands::Bench},
     {"dump", "Deciphers a store: its file, or the text of its preferences entry", "FILE", commands::Dump},
-    {"solve", "Proves levels by their files: waiting and the wrong moves do not win, the solution does", "QUESTION",
-     commands::Solve},
+    {"solve",
+     "Proves levels by their files, or all: waiting and the wrong moves do not win, the solution does; `bonus` is "
+     "every bonus level",
+     "QUESTION", commands::Solve},
     {"sheet", "Solves levels, or all, and lays out their start and payoff pictures, 24 levels a sheet", "QUESTION",
      commands::Sheet},
-    {"campaign", "Plays as a player, new or on from the saved profile, to the level named by --to, or the last", "--to",
-     commands::Campaign},
+    {"campaign",
+     "Plays as a player, new or on from the saved profile or from the level named by --from, to the level named by "
+     "--to, or the last",
+     "--to --from", commands::Campaign},
     {"gallery", "Shoots every screen and popup, or those whose names begin so; fails on a clipped text or a lost glyph",
      "NAME", commands::Gallery},
     {"monkey", "Plays at random for the minutes named by --minutes (default 60), and fails on an error or a dead end",
@@ -47,13 +52,17 @@ int Run(int argc, char** argv) {
   parser.require_subcommand(1);
   for (const Command& command : kCommands) {
     CLI::App& subcommand = *parser.add_subcommand(command.name, command.summary);
-    // An argument that looks like an option is one: `campaign --to 10`.
+    // Arguments that look like options are options, given to the command as "--to=10": `campaign --to 10`.
     if (std::string_view(command.arguments).starts_with("--")) {
-      subcommand
-          .add_option_function<std::string>(
-              command.arguments, [&arguments](const std::string& value) { arguments.push_back(value); },
-              command.run == commands::Campaign ? "The last level" : "How long")
-          ->type_name("N");
+      for (const std::string& option : Split(command.arguments, ' ')) {
+        subcommand
+            .add_option_function<std::string>(
+                option, [&arguments, option](const std::string& value) { arguments.push_back(option + "=" + value); },
+                command.run == commands::Monkey ? "How long"
+                : option == "--to"              ? "The last level"
+                                                : "The first level")
+            ->type_name("N");
+      }
     } else {
       subcommand.add_option(command.arguments, arguments);
     }

@@ -171,9 +171,9 @@ int CrashReports() {
 
 void Monkey(DrivenGame& game, const Arguments& arguments) {
   double minutes = kDefaultMinutes;
-  if (!arguments.empty()) {
-    const auto parsed = Parse<double>(arguments.front());
-    if (!parsed || *parsed <= 0) throw Error("\"{0}\" is no number of minutes", arguments.front());
+  if (const auto given = OptionValue(arguments, "--minutes")) {
+    const auto parsed = Parse<double>(*given);
+    if (!parsed || *parsed <= 0) throw Error("\"{0}\" is no number of minutes", *given);
     minutes = *parsed;
   }
   StartAsPlayer(game);

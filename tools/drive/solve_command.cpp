@@ -17,6 +17,7 @@ namespace quorbit::commands {
 namespace {
 
 constexpr double kLoadPatience = 10;
+constexpr std::string_view kAllBonusLevels = "bonus";
 constexpr double kIdleSeconds = 3;
 // The payoff is shot this long after the win: its animation is under way, and the panel comes 1.5 s after the win.
 constexpr double kPayoffMoment = 0.6;
@@ -172,16 +173,23 @@ std::string SolveBonusLevel(DrivenGame& game, const std::string& prefab) {
 }  // namespace
 
 Proof ProveLevels(DrivenGame& game, const Arguments& arguments, bool withBonusLevels) {
-  // The bonus levels named, by their asset names; with nothing named, every configured one after the levels.
+  // The bonus levels named, by their asset names, or all of them as "bonus"; with nothing named, every level and
+  // then every bonus level.
   Arguments levels, bonusLevels;
-  for (const std::string& argument : arguments) (IsBonusLevel(argument) ? bonusLevels : levels).push_back(argument);
+  bool allBonusLevels = withBonusLevels && arguments.empty();
+  for (const std::string& argument : arguments) {
+    if (argument == kAllBonusLevels) {
+      allBonusLevels = true;
+    } else {
+      (IsBonusLevel(argument) ? bonusLevels : levels).push_back(argument);
+    }
+  }
   std::vector<int> questions = Questions(levels);
   StartAsPlayer(game);
-  // With none named, every level in the order the player meets them, and then the bonus levels.
   if (arguments.empty()) {
     if (const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>()) questions = order->questions;
-    if (withBonusLevels) bonusLevels = BonusLevelsWithSolutions();
   }
+  if (allBonusLevels) bonusLevels = BonusLevelsWithSolutions();
   bool failed = false;
   for (std::size_t i = 0; i < questions.size(); ++i) {
     const int question = questions[i];

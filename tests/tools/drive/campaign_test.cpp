@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "tests/support/command.h"
+#include "tests/support/level_shards.h"
 #include "tests/support/runtime_test.h"
 #include "tests/support/temporary_folder.h"
 
@@ -20,11 +21,12 @@ TEST(CampaignCommand, ANewPlayerPlaysThroughTheFirstTenLevels) {
   EXPECT_THAT(played.output, Not(HasSubstr(R"("level":11)")));
 }
 
-// Every level is won by its solution alone, as a player meets it, not only after its wrong moves as `solve` plays it.
-TEST(CampaignCommand, EveryLevelIsWonByItsSolutionFromAFreshStart) {
+// A new player is led through what comes between the levels, one thing at a time, and wins each level by its
+// solution alone, as a player meets it, not only after its wrong moves as `solve` plays it.
+TEST(CampaignCommand, ANewPlayerIsLedThroughWhatComesBetweenTheLevels) {
   const TemporaryFolder data;
   const CommandResult played =
-      RunProgram(Format("quorbit-drive campaign --data-dir '{0}' --shots '{0}'", data.Path().string()));
+      RunProgram(Format("quorbit-drive campaign --to 45 --data-dir '{0}' --shots '{0}'", data.Path().string()));
   EXPECT_EQ(played.exitCode, 0) << played.output;
   EXPECT_THAT(played.output, Not(HasSubstr(R"("ok":false)")));
   // The games of chance take turns after every sixth level from the fourteenth, and after every fifth level up to
@@ -47,6 +49,52 @@ TEST(CampaignCommand, EveryLevelIsWonByItsSolutionFromAFreshStart) {
   }
 }
 
+// A player who has won the levels before one plays on from the map at that level.
+TEST(CampaignCommand, APlayerFromALaterLevelPlaysOnFromTheMap) {
+  const TemporaryFolder data;
+  const CommandResult played = RunProgram(
+      Format("quorbit-drive campaign --from 20 --to 21 --data-dir '{0}' --shots '{0}'", data.Path().string()));
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_THAT(played.output, HasSubstr(R"({"level":20,"ok":true)"));
+  EXPECT_THAT(played.output, HasSubstr(R"({"level":21,"ok":true)"));
+  EXPECT_THAT(played.output, Not(HasSubstr(R"("level":19)")));
+  EXPECT_NE(RunProgram("quorbit-drive campaign --from 0").exitCode, 0);
+}
+
+// The campaign over these levels on this phone (none: the usual one), which must win each of them, with nothing
+// reaching the crash reporter on the way.
+void ExpectCampaignWinsEveryLevel(LevelRange range, std::string_view deviceFile) {
+  if (range.Empty()) GTEST_SKIP() << "the game has too few levels for this run";
+  const TemporaryFolder data;
+  std::string options = Format(" --to {0} --data-dir '{1}' --shots '{1}'", range.last, data.Path().string());
+  if (range.first > 1) options += Format(" --from {0}", range.first);
+  if (!deviceFile.empty()) {
+    std::ofstream(data / "device.yaml") << deviceFile;
+    options += Format(" --device '{0}/device.yaml'", data.Path().string());
+  }
+  const CommandResult played = RunProgram("quorbit-drive campaign" + options);
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_THAT(played.output, Not(HasSubstr(R"("ok":false)")));
+  for (int level = range.first; level <= range.last; ++level) {
+    EXPECT_THAT(played.output, HasSubstr(Format(R"({{"level":{0},"ok":true)", level)));
+  }
+  std::ifstream journal(data / "journal.jsonl");
+  for (std::string line; std::getline(journal, line);) {
+    EXPECT_THAT(line, Not(HasSubstr(R"("service":"crashlytics","name":"exception")")));
+  }
+}
+
+int ShippedLevelCount() { return static_cast<int>(ShippedLevelOrder().size()); }
+
+// Every level is won by its solution alone, as a player meets it: a run of neighbours in each test.
+class CampaignShard : public testing::TestWithParam<int> {};
+
+TEST_P(CampaignShard, EveryLevelOfTheRunIsWonByItsSolution) {
+  ExpectCampaignWinsEveryLevel(ShardOfLevels(GetParam(), ShippedLevelCount()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CampaignCommand, CampaignShard, testing::Range(0, kLevelShards));
+
 // One who comes back finds the map at their level, and plays on from there.
 TEST(CampaignCommand, AReturningPlayerGoesOnFromTheMap) {
   const TemporaryFolder data;
@@ -59,34 +107,27 @@ TEST(CampaignCommand, AReturningPlayerGoesOnFromTheMap) {
   EXPECT_THAT(played.output, HasSubstr(R"({"level":4,"ok":true)"));
 }
 
-// A phone with no network, or one on which no ad ever loads or shows, still takes a new player through every level,
+// A phone with no network, or one on which no ad ever loads or shows, still takes a player through every level,
 // and nothing reaches the crash reporter on the way.
 struct HardPhone {
   const char* name;
   const char* deviceFile;
 };
 
-class HardPhoneCampaign : public testing::TestWithParam<HardPhone> {};
+class HardPhoneCampaign : public testing::TestWithParam<std::tuple<HardPhone, int>> {};
 
 TEST_P(HardPhoneCampaign, EveryLevelIsWonAndNothingIsReported) {
-  const TemporaryFolder data;
-  std::ofstream(data / "device.yaml") << GetParam().deviceFile;
-  const CommandResult played = RunProgram(
-      Format("quorbit-drive campaign --device '{0}/device.yaml' --data-dir '{0}' --shots '{0}'", data.Path().string()));
-  EXPECT_EQ(played.exitCode, 0) << played.output;
-  EXPECT_THAT(played.output, Not(HasSubstr(R"("ok":false)")));
-  EXPECT_THAT(played.output, HasSubstr(R"({"level":61,"ok":true)"));
-  std::ifstream journal(data / "journal.jsonl");
-  for (std::string line; std::getline(journal, line);) {
-    EXPECT_THAT(line, Not(HasSubstr(R"("service":"crashlytics","name":"exception")")));
-  }
+  const auto& [phone, shard] = GetParam();
+  ExpectCampaignWinsEveryLevel(ShardOfLevels(shard, ShippedLevelCount()), phone.deviceFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(CampaignCommand, HardPhoneCampaign,
-                         testing::Values(HardPhone{"Offline", "reachability: none\n"},
-                                         HardPhone{"NoAdLoads", "adUnits:\n  default: {fill: false}\n"},
-                                         HardPhone{"NoAdShows", "adUnits:\n  default: {displayFails: true}\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CampaignCommand, HardPhoneCampaign,
+    testing::Combine(testing::Values(HardPhone{"Offline", "reachability: none\n"},
+                                     HardPhone{"NoAdLoads", "adUnits:\n  default: {fill: false}\n"},
+                                     HardPhone{"NoAdShows", "adUnits:\n  default: {displayFails: true}\n"}),
+                     testing::Range(0, kLevelShards)),
+    [](const auto& info) { return Format("{0}_{1}", std::get<0>(info.param).name, std::get<1>(info.param)); });
 
 }  // namespace
 }  // namespace quorbit

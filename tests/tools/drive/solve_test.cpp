@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 #include "engine/render/bitmap_codec.h"
 #include "tests/support/command.h"
+#include "tests/support/level_shards.h"
 #include "tests/support/runtime_test.h"
 #include "tests/support/temporary_folder.h"
 
@@ -42,12 +43,35 @@ TEST(SheetCommand, LaysOutTheStartAndThePayoffOfEachLevel) {
   EXPECT_EQ(at(sheet, 5, 5), (Pixel{0x2B, 0x23, 0x50, 0xFF}));
 }
 
-// Every level that the game ships, in its order, is won by its file's solution and by nothing less.
-TEST(SolveCommand, EveryLevelOfTheGameIsProved) {
+// Every level that the game ships, in its order, is won by its file's solution and by nothing less: a run of
+// neighbours in each test, so that the runs go side by side.
+class SolveShard : public testing::TestWithParam<int> {};
+
+TEST_P(SolveShard, EveryLevelOfTheRunIsProved) {
+  const std::vector<int> order = ShippedLevelOrder();
+  const LevelRange range = ShardOfLevels(GetParam(), static_cast<int>(order.size()));
+  if (range.Empty()) GTEST_SKIP() << "the game has too few levels for this run";
+  std::string questions;
+  for (int level = range.first; level <= range.last; ++level) questions += Format(" {0}", order[level - 1]);
   const TemporaryFolder shots;
-  const CommandResult solved = RunProgram(Format("quorbit-drive solve --shots '{0}'", shots.Path().string()));
+  const CommandResult solved =
+      RunProgram(Format("quorbit-drive solve{0} --shots '{1}'", questions, shots.Path().string()));
   EXPECT_EQ(solved.exitCode, 0) << solved.output;
-  EXPECT_THAT(solved.output, HasSubstr(R"({"question":1,"script":"BaseCellManager","ok":true})"));
+  for (int level = range.first; level <= range.last; ++level) {
+    EXPECT_THAT(solved.output, HasSubstr(Format(R"({{"question":{0},"script")", order[level - 1])));
+  }
+  EXPECT_THAT(solved.output, Not(HasSubstr(R"("ok":false)")));
+}
+
+INSTANTIATE_TEST_SUITE_P(SolveCommand, SolveShard, testing::Range(0, kLevelShards));
+
+// And every bonus level that has a proof, opened as its button opens it.
+TEST(SolveCommand, EveryBonusLevelIsProved) {
+  const TemporaryFolder shots;
+  const CommandResult solved = RunProgram(Format("quorbit-drive solve bonus --shots '{0}'", shots.Path().string()));
+  EXPECT_EQ(solved.exitCode, 0) << solved.output;
+  EXPECT_THAT(solved.output, HasSubstr(R"({"bonus":"BL_1000","script")"));
+  EXPECT_THAT(solved.output, Not(HasSubstr(R"("question")")));
 }
 
 }  // namespace

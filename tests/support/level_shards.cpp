@@ -1,0 +1,22 @@
+#include "tests/support/level_shards.h"
+
+#include "engine/core/files.h"
+#include "engine/core/yaml.h"
+
+namespace quorbit {
+
+std::vector<int> ShippedLevelOrder() {
+  const Node order = ParseYaml(ReadFile(QUORBIT_LEVEL_ORDER), QUORBIT_LEVEL_ORDER);
+  std::vector<int> questions;
+  for (const Node& question : order.Find("questions")->AsList()) questions.push_back(std::stoi(question.AsScalar()));
+  return questions;
+}
+
+LevelRange ShardOfLevels(int shard, int levelCount) {
+  const int size = levelCount / kLevelShards;
+  const int larger = levelCount % kLevelShards;
+  const int first = 1 + shard * size + std::min(shard, larger);
+  return {.first = first, .last = first + size + (shard < larger ? 1 : 0) - 1};
+}
+
+}  // namespace quorbit
