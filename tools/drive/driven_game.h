@@ -19,6 +19,7 @@ struct DriveOptions {
   std::filesystem::path assetFolder;
   std::filesystem::path shotFolder = ".";
   std::string scene;
+  int question = 0;  // For `play`: a player who starts on this level's riddle.
   std::string language;
   WindowSize size;
   std::uint64_t seed = 1;

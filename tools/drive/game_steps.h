@@ -11,6 +11,8 @@
 namespace quorbit::commands {
 
 inline constexpr double kWinPatience = 15;
+// How long a level that has been asked for may take to start.
+inline constexpr double kLevelStartPatience = 10;
 
 // Starts the game and answers what a first launch asks: consent, then notifications. Throws when the game does not
 // get past its boot.

@@ -43,6 +43,7 @@ void AddOptions(CLI::App& parser, DriveOptions& options) {
   parser.add_option("--shots", options.shotFolder, "Where pictures go (default: here)")->type_name("DIR");
   parser.add_option("--assets", options.assetFolder, "Packed content other than the game's")->type_name("DIR");
   parser.add_option("--scene", options.scene, "The scene to begin in")->type_name("NAME");
+  parser.add_option("--question", options.question, "For play: a player who begins on this riddle")->type_name("Q");
 }
 
 int Run(int argc, char** argv) {

@@ -2,7 +2,9 @@
 #include <iterator>
 
 #include "engine/core/files.h"
+#include "game/flow/game_manager.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/game_steps.h"
 
 namespace quorbit::commands {
 
@@ -10,7 +12,15 @@ void Play(DrivenGame& game, const Arguments& arguments) {
   if (arguments.size() != 1) throw Error("play expects one script, or - for standard input");
   const std::string& name = arguments.front();
   const std::string script = name == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : ReadFile(name);
-  game.Start();
+  if (game.options.question > 0) {
+    StartAsPlayer(game);
+    GameManager& manager = *GameManager::Instance();
+    manager.SRPlayLevel(game.options.question);
+    if (!game.driver.WaitUntil([&] { return manager.State() == GameState::Playing; }, kLevelStartPatience))
+      throw Error("question {0} did not start", game.options.question);
+  } else {
+    game.Start();
+  }
   game.driver.RunScript(script, name);
   game.Quit();
 }
