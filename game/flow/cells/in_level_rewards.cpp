@@ -1,6 +1,8 @@
 #include "game/flow/cells/in_level_rewards.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/motion/easing.h"
 #include "engine/motion/tweens.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
@@ -8,6 +10,7 @@
 #include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
 #include "game/startup/init.h"
+#include "sdk/ads/halvane.h"
 #include "sdk/framework/utilities/og_utility.h"
 #include "sdk/services/inventory/duskel.h"
 #include "sdk/services/inventory/duskel_item_ids.h"
@@ -49,6 +52,31 @@ std::optional<GiftNames> GiftOf(int type) {
                        DuskelItemIds::Brainpoint, 50};
     default: return std::nullopt;
   }
+}
+
+// How the gift that a video paid reaches its counter: a short rise, then an eased flight in a gentle arc that stays
+// on the screen, and a pop of the counter as it lands.
+constexpr double kGiftFlightSeconds = 0.8;
+constexpr float kGiftArcHeight = 180;
+constexpr float kCounterPop = 0.25f;
+
+// A video may pay before it is closed: the gift waits under the ad, and flies once the player sees the game again.
+Task FlyOnceSeen(Handle<SceneObject> gift, Handle<SceneObject> counter) {
+  using OrteliaGames::HalvaneModule::Halvane;
+  while (Halvane::RewardedVideo().IsShowing() || Halvane::Interstitial().IsShowing()) co_await NextFrame();
+  if (!gift || !counter) co_return;
+  const Vec2 from = gift->WorldPosition();
+  const Easing ease(Ease::InOutSine);
+  for (double gone = 0; gone < kGiftFlightSeconds; gone += The<Clock>().PreciseDeltaTime()) {
+    if (!gift || !counter) co_return;
+    const auto fraction = static_cast<float>(gone / kGiftFlightSeconds);
+    const Vec2 to = counter->WorldPosition();
+    const Vec2 line = from + (to - from) * ease(fraction);
+    gift->SetWorldPosition({line.x, line.y + kGiftArcHeight * 4 * fraction * (1 - fraction)});
+    co_await NextFrame();
+  }
+  if (gift) gift->Destroy();
+  if (counter) PunchScale(*counter, {kCounterPop, kCounterPop}, static_cast<float>(kGiftFlightSeconds) / 2);
 }
 
 // A reward that comes after the level was solved is heard as a change of state, and the level stays solved.
@@ -145,6 +173,7 @@ void GamePlayRewarded::Describe(Type<GamePlayRewarded>& type) {
       .Field("rewardedButton", &GamePlayRewarded::rewardedButton)
       .Field("panelAnimator", &GamePlayRewarded::panelAnimator)
       .Field("GiftIcons", &GamePlayRewarded::GiftIcons)
+      .Field("giftCounters", &GamePlayRewarded::giftCounters)
       .Handler("WatchRewardedGift", &GamePlayRewarded::WatchRewardedGift);
 }
 
@@ -215,6 +244,18 @@ Task GamePlayRewarded::C_Show() {
   if (!successRW) StartTask(C_Close());
 }
 
+// A copy of the gift leaves the bubble for where it is counted, so that the player sees what the video paid. It is
+// the screen's own, so it stays while the bubble closes, and it carries its own flight.
+void GamePlayRewarded::FlyToCounter() {
+  const auto type = static_cast<std::size_t>(giftType);
+  if (type >= GiftIcons.size() || type >= giftCounters.size() || !GiftIcons[type] || !giftCounters[type]) return;
+  SceneObject& icon = *GiftIcons[type];
+  SceneObject* screen = Owner().Parent();
+  SceneObject& flying = The<World>().Clone(icon, screen ? screen : &Owner());
+  flying.SetWorldPosition(icon.WorldPosition());
+  flying.StartTask(FlyOnceSeen(flying, giftCounters[type]));
+}
+
 Task GamePlayRewarded::C_Close() {
   if (rewardedButton) rewardedButton->SetEnabled(false);
   co_await Seconds(kCloseDelay);
@@ -252,6 +293,7 @@ void GamePlayRewarded::WatchRewardedGift() {
         self->successRW = true;
         if (gift) Duskel::AddItem(gift->item, gift->amount);
         if (gift && gift->item == DuskelItemIds::Hint) self->HintValueUpdate();
+        if (gift) self->FlyToCounter();
         self->StartTask(self->C_Close());
       },
       [] {

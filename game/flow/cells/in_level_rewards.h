@@ -78,6 +78,8 @@ class GamePlayRewarded : public Component {
   Handle<Button> rewardedButton;
   Handle<Animator> panelAnimator;
   std::vector<Handle<SceneObject>> GiftIcons;
+  // Where each gift of GiftIcons is counted, in the same order; a gift that a video pays flies there.
+  std::vector<Handle<SceneObject>> giftCounters;
 
   bool IsShowing() const { return rewardedPanel && rewardedPanel->IsActive(); }
 
@@ -103,6 +105,7 @@ class GamePlayRewarded : public Component {
   void FillRing() const;
   Task C_Show();
   Task C_Close();
+  void FlyToCounter();
 
   Tween sequence;
   bool successRW = false;

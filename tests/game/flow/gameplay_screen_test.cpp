@@ -114,10 +114,28 @@ TEST_F(GameplayScreenTest, TheGiftBubbleComesAtTenSecondsAndATicketPaysForItsGif
   Play("wait 8.8\nexpect hidden GiftBubble/Bubble\nwait 1\nexpect GiftBubble/Bubble");
   Duskel::AddItem("it-ticket", 2);
   const int hints = Duskel::GetOwnedQuantity("it-hint");
+  const Vec2 bubble = Named("GiftBubble").Find<GamePlayRewarded>()->rewardedPanel->WorldPosition();
+  const Vec2 button = Named("GiftBubble").Find<GamePlayRewarded>()->giftCounters.front()->WorldPosition();
   Play("tap GiftBubble/Bubble\nwait 0.2\nexpect hidden CloseAd");
   EXPECT_EQ(Duskel::GetOwnedQuantity("it-hint"), hints + 1);
   EXPECT_EQ(Duskel::GetOwnedQuantity("it-ticket"), 1);
-  Play("wait 2\nexpect hidden GiftBubble/Bubble");
+  // The hint it paid flies from the bubble to the hint button, where it is counted, and is gone once there.
+  const auto flyingHints = [] {
+    std::vector<const SceneObject*> flying;
+    for (const SceneObject* object : The<World>().Objects())
+      if (object->name == "HintGift" && !object->FindInParents<GamePlayRewarded>()) flying.push_back(object);
+    return flying;
+  };
+  Play("wait 0.15");
+  ASSERT_EQ(flyingHints().size(), 1u);
+  const Vec2 underWay = flyingHints().front()->WorldPosition();
+  EXPECT_GT(glm::distance(underWay, bubble), 50.0f);
+  Play("wait 0.3");
+  ASSERT_EQ(flyingHints().size(), 1u);
+  EXPECT_LT(glm::distance(flyingHints().front()->WorldPosition(), button), glm::distance(underWay, button));
+  Play("wait 0.4");
+  EXPECT_THAT(flyingHints(), IsEmpty());
+  Play("wait 1\nexpect hidden GiftBubble/Bubble");
 
   const int points = BrainPoints();
   Play("expect picture BrainOffer/Pull/Face/Icon admission-tickets\ntap BrainOffer/Pull\nwait 0.2");
