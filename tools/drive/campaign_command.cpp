@@ -48,6 +48,7 @@ void SkipTo(DrivenGame& game, int level) {
   profile.LevelIndex = profile.OpenedLevel = level;
   ProfileManager::Instance()->SetUser(profile);
   game.driver.Run("restart");
+  WaitForTheBoot(game);
 }
 
 // Plays the level that is on the screen by its file's solution, and leaves its panel by Next unless it is the last

@@ -16,15 +16,19 @@ constexpr double kAskPatience = 5;
 
 }  // namespace
 
+void WaitForTheBoot(DrivenGame& game) {
+  const auto booted = [] {
+    return Init::IsCreated() && Init::Instance()->initializationDone && GameManager::IsCreated();
+  };
+  if (!game.driver.WaitUntil(booted, kBootPatience)) throw Error("the game did not get past its boot");
+}
+
 void StartAsPlayer(DrivenGame& game) {
   game.Start();
   // A first launch asks for consent once.
   if (game.driver.WaitUntil([] { return The<World>().FindByName("Ok") != nullptr; }, kAskPatience))
     game.driver.RunScript("until Ok\ntap Ok", "consent");
-  const auto booted = [] {
-    return Init::IsCreated() && Init::Instance()->initializationDone && GameManager::IsCreated();
-  };
-  if (!game.driver.WaitUntil(booted, kBootPatience)) throw Error("the game did not get past its boot");
+  WaitForTheBoot(game);
   // The game asks for notifications once it has started.
   if (game.driver.WaitUntil([] { return The<World>().FindByName("Allow") != nullptr; }, kAskPatience)) {
     game.driver.RunScript("until Allow\ntap Allow", "notifications");

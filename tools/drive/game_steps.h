@@ -14,6 +14,9 @@ inline constexpr double kWinPatience = 15;
 // How long a level that has been asked for may take to start.
 inline constexpr double kLevelStartPatience = 10;
 
+// Until the game that has just been started, or started again, has booted and runs its game manager.
+void WaitForTheBoot(DrivenGame& game);
+
 // Starts the game and answers what a first launch asks: consent, then notifications. Throws when the game does not
 // get past its boot.
 void StartAsPlayer(DrivenGame& game);
