@@ -114,6 +114,10 @@ void PlayCampaign(DrivenGame& game, int firstLevel, int lastLevel,
 }
 
 void Campaign(DrivenGame& game, const Arguments& arguments) {
+  for (const std::string& argument : arguments) {
+    if (!argument.starts_with("--to=") && !argument.starts_with("--from="))
+      throw Error("campaign takes --from and --to, not \"{0}\"", argument);
+  }
   // The win is saved by the time the panel shows, so the line is printed once a restart would keep it.
   PlayCampaign(game, LevelOption(arguments, "--from"), LevelOption(arguments, "--to"),
                [](int level, const std::string& between) {

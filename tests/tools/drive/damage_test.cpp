@@ -113,7 +113,7 @@ TEST(FullDisk, PlayGoesOnAndTheNextStartHasWhatWasSavedBefore) {
     DrivenGame game(options);
     SimulateFullDisk(true);
     try {
-      commands::Campaign(game, {"6"});
+      commands::Campaign(game, {"--to=6"});
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
     }
