@@ -68,6 +68,17 @@ TEST(Pack, NamesATextKeyThatEnglishLacks) {
   EXPECT_THAT(result.output, testing::Not(HasSubstr("\"Play\"")));
 }
 
+// What a content folder with a level order needs beside its levels: the game's configuration, and English with
+// these other languages (lines of the language list).
+void WriteGameConfiguration(const TemporaryFolder& folder, std::string_view otherLanguages) {
+  WriteFileAtomically(folder / "content/config/AppConfig.yaml", "totalLevelCount: 0");
+  WriteFileAtomically(folder / "content/config/deployment.yaml", "asset: Deployment\nstorePassPhrase: pass");
+  WriteFileAtomically(folder / "content/config/GameLanguageConfig.yaml",
+                      Format("Translate:\n  Languages:\n"
+                             "    - {{Name: English, Original: English, StoragePath: GameLanguages/English.txt}}\n{0}",
+                             otherLanguages));
+}
+
 // A language translates every text of English.txt and of the levels, with the same places for values, and has
 // no text of its own.
 TEST(Pack, NamesATranslationsUnknownKeysBrokenPlacesAndMissingTexts) {
@@ -76,12 +87,7 @@ TEST(Pack, NamesATranslationsUnknownKeysBrokenPlacesAndMissingTexts) {
                       "params: {question: \"\", hint: \"\", compliment: \"\"}");
   WriteFileAtomically(folder / "content/levels/7.yaml", "# A level.\nuse: level\nquestion: Q\nhint: H\ncompliment: C");
   WriteFileAtomically(folder / "content/config/LevelOrder.yaml", "questions: [7]");
-  WriteFileAtomically(folder / "content/config/AppConfig.yaml", "totalLevelCount: 0");
-  WriteFileAtomically(folder / "content/config/deployment.yaml", "asset: Deployment\nstorePassPhrase: pass");
-  WriteFileAtomically(folder / "content/config/GameLanguageConfig.yaml",
-                      "Translate:\n  Languages:\n"
-                      "    - {Name: English, Original: English, StoragePath: GameLanguages/English.txt}\n"
-                      "    - {Name: German, Original: Deutsch, StoragePath: GameLanguages/German.txt}");
+  WriteGameConfiguration(folder, "    - {Name: German, Original: Deutsch, StoragePath: GameLanguages/German.txt}\n");
   WriteFileAtomically(folder / "content/languages/English.txt", "Play = Play\nWon = Level {0} won");
   const auto pack = [&](std::string_view german) {
     WriteFileAtomically(folder / "content/languages/German.txt", german);
@@ -115,11 +121,7 @@ TEST(Pack, NamesLevelsThatAreNotTheirOwnAndCataloguesThem) {
   const TemporaryFolder folder;
   WriteFileAtomically(folder / "content/templates/level.yaml",
                       "params: {question: \"\", hint: \"\", compliment: \"\", backdrop: park, solution: []}");
-  WriteFileAtomically(folder / "content/config/AppConfig.yaml", "totalLevelCount: 0");
-  WriteFileAtomically(folder / "content/config/deployment.yaml", "asset: Deployment\nstorePassPhrase: pass");
-  WriteFileAtomically(folder / "content/config/GameLanguageConfig.yaml",
-                      "Translate:\n  Languages:\n"
-                      "    - {Name: English, Original: English, StoragePath: GameLanguages/English.txt}");
+  WriteGameConfiguration(folder, "");
   WriteFileAtomically(folder / "content/languages/English.txt", "Play = Play");
   WriteFileAtomically(folder / "content/config/LevelOrder.yaml", "questions: [1, 2, 3, 4]");
   const auto level = [&](int number, std::string_view text) {
