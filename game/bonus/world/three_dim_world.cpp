@@ -182,6 +182,8 @@ void WorldCellLink::PlayFirstSound() const {
 
 void ThreeDimWorldBaseCellManager::Describe(Type<ThreeDimWorldBaseCellManager>& type) {
   WorldCellLink::DescribeFields(type.Base<BaseCellManager>());
+  type.Field("finalTransitionObject", &ThreeDimWorldBaseCellManager::finalTransitionObject)
+      .Field("finalTransitionTime", &ThreeDimWorldBaseCellManager::finalTransitionTime);
 }
 
 void ThreeDimWorldBaseCellManager::OnCreate() {
@@ -204,7 +206,10 @@ void ThreeDimWorldBaseCellManager::OnDisable() {
   ShowWorldWithCell(false);
 }
 
-void ThreeDimWorldBaseCellManager::OnSuccess() { ReportSuccess(); }
+void ThreeDimWorldBaseCellManager::OnSuccess() {
+  if (!finalTransitionObject) return ReportSuccess();
+  StartFinalSequence(finalTransitionObject, 0, finalTransitionTime);
+}
 
 void ThreeDimWorldBaseCellManager::OnFailure() { ReportFailure(); }
 

@@ -160,6 +160,11 @@ class ThreeDimWorldBaseCellManager : public BaseCellManager, public WorldCellLin
   virtual void OnSuccess();
   virtual void OnFailure();
 
+  // What the level's own scene does once the world's game is won: its first chain plays, and the level is won
+  // `finalTransitionTime` later. Without one, the world's success wins the level at once.
+  Handle<SceneObject> finalTransitionObject;
+  float finalTransitionTime = 1.5f;
+
  protected:
   void OnCreate() override;
   void OnStart() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/motion/transition.h"
 #include "engine/motion/tweens.h"
 #include "game/levels/drag_upper.h"
 
@@ -116,6 +117,7 @@ void Level83CellManager::Describe(Type<Level83CellManager>& type) {
       .Field("plastics", &Level83CellManager::plastics)
       .Field("glass", &Level83CellManager::glass)
       .Field("finalTime", &Level83CellManager::finalTime)
+      .Field("finalTransitionObject", &Level83CellManager::finalTransitionObject)
       .Field("items", &Level83CellManager::items)
       .Handler("OnEndDrag", &Level83CellManager::OnEndDrag)
       .Handler("Complete", &Level83CellManager::Complete)
@@ -165,7 +167,13 @@ void Level83CellManager::Complete(int index) {
 }
 
 void Level83CellManager::CheckIfFinished() {
-  if (AllSet(completed) && !std::exchange(isFinished, true)) StartTask(C_Step());
+  if (!AllSet(completed) || std::exchange(isFinished, true)) return;
+  if (finalTransitionObject) {
+    if (const std::vector<Transition*> chains = Transition::ChainsOf(*finalTransitionObject); !chains.empty()) {
+      chains.front()->PlaySet();
+    }
+  }
+  StartTask(C_Step());
 }
 
 Task Level83CellManager::C_Step() {

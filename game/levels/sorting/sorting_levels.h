@@ -93,6 +93,7 @@ class Level83CellManager : public BaseCellManager {
 
   Handle<BoxCollider> paper, plastics, glass;
   float finalTime = 2;
+  Handle<SceneObject> finalTransitionObject;  // Its first chain plays as the last item goes into its bin.
   std::vector<Items> items;
   std::vector<bool> completed;
   bool isFinished = false;

@@ -96,6 +96,26 @@ Level:
   EXPECT_EQ(In(1), WaterColorSortLevel::GetLiquidDatas({{0, 1, 1, 0}}));
 }
 
+TEST_F(WaterSortCellTest, AWonPuzzlePlaysTheLevelsOwnFinalScene) {
+  StartedGameManager();
+  Show(R"yaml(
+Level:
+  anchor: fill
+  ColorWaterSortCellManager: {threeDimWorldTemplate: water/world, worldMirror: Mirror, selectedLevel: 3,
+                              finalTransitionObject: Served}
+  children:
+    Mirror: {size: [1100, 1650], Image: {keepAspect: false}, WorldToCanvasRenderer: {}, MirrorSelectAndDragController: {}}
+    Glass: {size: 10}
+    Served: {plays: {scale: Glass, to: 2, in: 0.1}}
+)yaml");
+  Step(2);
+  RunFor(0.3);
+  EXPECT_NEAR(Named("Glass").scale.x, 1, 1e-4f) << "nothing is served before the puzzle is won";
+  Game().OnSuccessDelegate.Raise();
+  RunFor(0.3);
+  EXPECT_NEAR(Named("Glass").scale.x, 2, 1e-4f);
+}
+
 // The water-sort cafe in the game scene, opened as the map's button opens it.
 class WaterSortBonusTest : public SdkTest {
  protected:

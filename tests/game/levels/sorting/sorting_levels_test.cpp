@@ -118,8 +118,11 @@ Level:
     glass: Glass
     plastics: Plastics
     paper: Paper
+    finalTransitionObject: Tidy
     items: [{collider: Jar, rectTransform: Jar, image: Jar, trashType: Glass}, {collider: News, rectTransform: News, image: News, trashType: Paper}]
   children:
+    Flag: {size: 10}
+    Tidy: {plays: {scale: Flag, to: 2, in: 0.1}}
     Glass: {at: [-300, 0], size: 300, BoxCollider: {}}
     Plastics: {at: [0, 0], size: 300, BoxCollider: {}}
     Paper: {at: [300, 0], size: 300, BoxCollider: {}}
@@ -155,14 +158,18 @@ TEST_F(SortingTest, ABinTakesItsOwnWasteSendsBackTheRestAndFailsOnlyAWrongBin) {
   }
 }
 
-TEST_F(SortingTest, TheLastBinnedItemWinsAfterTheFinalTime) {
+TEST_F(SortingTest, TheLastBinnedItemPlaysTheFinalSceneAndWinsAfterTheFinalTime) {
   Show(kBins);
   auto& level = Named("Level").Get<Level83CellManager>();
   Drop("Jar", {-300, 0});
   level.OnEndDrag(0);
+  RunFor(0.2);
+  EXPECT_NEAR(Named("Flag").scale.x, 1, 1e-4f);
   Drop("News", {300, 0});
   level.OnEndDrag(1);
-  RunFor(1.9);
+  RunFor(0.2);
+  EXPECT_NEAR(Named("Flag").scale.x, 2, 1e-4f);
+  RunFor(1.7);
   EXPECT_EQ(successes, 0);
   RunFor(0.2);
   EXPECT_EQ(successes, 1);
