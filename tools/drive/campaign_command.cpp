@@ -95,6 +95,12 @@ void PlayCampaign(DrivenGame& game, int firstLevel, int lastLevel,
   StartAsPlayer(game);
   if (firstLevel > 1) SkipTo(game, firstLevel);
   if (lastLevel == 0) lastLevel = LevelCount();
+  // A player who has won the last level has nothing left to play: a campaign killed after that win and started again
+  // is over.
+  if (GameManager::User().LevelIndex > lastLevel) {
+    game.Quit();
+    return;
+  }
   for (int level = 0; level < lastLevel;) {
     std::string between;
     try {
