@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text_utilities.h"
+#include "engine/motion/transition.h"
 #include "engine/motion/tweens.h"
 #include "game/flow/game_manager.h"
 #include "sdk/framework/utilities/date_time_utility.h"
@@ -57,6 +58,7 @@ void ShakeObjectBehaviour::ShakeTransform(std::function<void()> callback) {
 void DrawOneLineWorldController::Describe(Type<DrawOneLineWorldController>& type) {
   type.Base<WorldController>()
       .Field("_drawer", &DrawOneLineWorldController::_drawer)
+      .Field("payoff", &DrawOneLineWorldController::payoff)
       .Handler("ShowHint", &DrawOneLineWorldController::ShowHint)
       .Handler("OnSuccess", &DrawOneLineWorldController::OnSuccess)
       .Handler("OnFailure", &DrawOneLineWorldController::OnFailure);
@@ -65,6 +67,11 @@ void DrawOneLineWorldController::Describe(Type<DrawOneLineWorldController>& type
 void DrawOneLineWorldController::OnCreate() {
   if (!_drawer) _drawer = Owner().FindInChildren<SingleStrokeDrawer>(Search::IncludeInactive);
   if (_drawer) _drawer->Initialize(*this);
+}
+
+void DrawOneLineWorldController::PlayPayoff() {
+  if (!payoff) return;
+  if (const std::vector<Transition*> chains = Transition::ChainsOf(*payoff); !chains.empty()) chains.front()->PlaySet();
 }
 
 void DrawOneLineWorldController::OnFingerDown(Vec2 fingerPosition) {
@@ -320,7 +327,10 @@ void SingleStrokeDrawer::CompleteWithSuccess() {
   _draw = false;
   if (_currentDrawer) _currentDrawer->Fill();
   SetColor(successColor);
-  if (_surface) _surface->OnSuccessDelegate.Raise();
+  if (_surface) {
+    _surface->PlayPayoff();
+    _surface->OnSuccessDelegate.Raise();
+  }
 }
 
 void SingleStrokeDrawer::CompleteWithFailure() {

@@ -40,6 +40,9 @@ class DrawOneLineWorldController : public WorldController {
   // For bindings in a level asset.
   void OnSuccess() { OnSuccessDelegate.Raise(); }
   void OnFailure() { OnFailureDelegate.Raise(); }
+  // Starts the transitions of `payoff`, when it has some: the scene's answer to a finished figure, played while the
+  // win is on its way.
+  void PlayPayoff();
 
   Handle<SingleStrokeDrawer> Drawer() const { return _drawer; }
 
@@ -47,6 +50,7 @@ class DrawOneLineWorldController : public WorldController {
   Event<Vec2, Vec2, bool> Drag;  // The point, its way since the last, and whether it is inside.
   Event<Vec2, bool> EndDrag;     // The last point.
   bool CanDraw = true;
+  Handle<SceneObject> payoff;
 
  protected:
   void OnCreate() override;

@@ -60,6 +60,18 @@ TEST_F(DrawOneLineTest, TheLastLineWinsWhileTheFingerIsStillDown) {
   Play("release");
 }
 
+// The level's payoff (the letter's seal) plays for the finished figure, and not for a stroke that fails.
+TEST_F(DrawOneLineTest, OnlyTheFinishedFigurePlaysThePayoff) {
+  Open("401", CanvasCellController::kNoLimit);
+  Play("draw D C B A D");
+  RunFor(0.5);
+  EXPECT_EQ(Named("Seal").scale.x, 0);
+  Play("draw A B C E D C A D B");
+  RunFor(0.4);
+  EXPECT_TRUE(Won());
+  EXPECT_GT(Named("Seal").scale.x, 0.5f);
+}
+
 TEST_F(DrawOneLineTest, WrongStrokesFailAndATapDrawsNothing) {
   Open("401", CanvasCellController::kHearts);
   Play("tap " + At("A"));
