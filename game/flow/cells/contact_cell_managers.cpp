@@ -1,5 +1,8 @@
 #include "game/flow/cells/contact_cell_managers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/sound_effects.h"
 #include "engine/core/log.h"
 #include "engine/core/text_utilities.h"
@@ -36,17 +39,26 @@ std::string PictureOf(const SceneObject& object) {
   return image ? image->art.name : std::string();
 }
 
-// Where a piece goes, turns and grows on a drop: the same way whether it fits or not. It ends with the piece.
+// The scale at which a piece covers its slot: the slot's width, as drawn, over the piece's own.
+Vec2 ScaleToCover(const SceneObject& piece, const SceneObject& slot) {
+  const float drawn = piece.WorldBounds().Size().x;
+  if (drawn <= 0) return slot.scale;
+  const float factor = slot.WorldBounds().Size().x / drawn * std::abs(piece.scale.x);
+  return {std::copysign(factor, piece.scale.x), std::copysign(factor, piece.scale.y)};
+}
+
+// A piece that fits goes onto its slot, turning into place and taking the slot's size together, and bounces.
 Sequence SettleInto(SceneObject& piece, SceneObject& slot, const SoundRef& sound) {
-  constexpr float kStep = 0.5f;
-  constexpr float kGrowth = 1.2f;
-  const Easing kEase = Ease::InOutSine;
+  constexpr float kStep = 0.3f;
+  constexpr float kBounce = 0.35f;
+  const Easing kEase = Ease::OutSine;
+  const Vec2 cover = ScaleToCover(piece, slot);
   const Sequence settle(piece);
   settle.Append(MoveToWorld(piece, slot.ToWorld().Point(Vec2(0)), kStep).SetEase(kEase));
+  settle.Join(TurnTo(piece, slot.rotation, kStep).SetEase(kEase));
+  settle.Join(ScaleTo(piece, cover, kStep).SetEase(kEase));
   settle.AppendCallback([sound] { The<SoundEffects>().Play(sound); });
-  settle.Append(TurnTo(piece, slot.rotation, kStep).SetEase(kEase));
-  settle.Append(ScaleTo(piece, piece.scale * kGrowth, kStep).SetEase(kEase));
-  settle.Append(ScaleTo(piece, slot.scale, kStep).SetEase(kEase));
+  settle.Append(PunchScale(piece, cover * 0.15f, kBounce, 2));
   return settle;
 }
 
@@ -165,6 +177,14 @@ void PuzzleCellManager::Describe(Type<PuzzleCellManager>& type) {
 void PuzzleCellManager::OnStart() {
   BaseCellManager::OnStart();
   if (firstSfxSource) firstSfxSource->Play();
+  RememberHomes(Owner());
+}
+
+void PuzzleCellManager::RememberHomes(SceneObject& object) {
+  for (SceneObject* child : object.Children()) {
+    if (child->Find<Draggable>()) homes.emplace_back(child, child->position);
+    RememberHomes(*child);
+  }
 }
 
 void PuzzleCellManager::NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) {
@@ -190,20 +210,20 @@ void PuzzleCellManager::Fit(SceneObject& piece, SceneObject& slot) {
 }
 
 void PuzzleCellManager::Refuse(SceneObject& piece, SceneObject& slot) {
-  const float rotation = piece.rotation;
   if (Draggable* drag = piece.Find<Draggable>()) drag->SetEnabled(false);
-  SettleInto(piece, slot, rotationSfx)
-      .AppendInterval(kWrongPause)
-      .Append(TurnTo(piece, rotation, kTurnBackTime).SetEase(Ease::InOutSine));
-  StartTask(C_Refused(&piece));
-}
-
-Task PuzzleCellManager::C_Refused(Handle<SceneObject> piece) {
-  co_await Seconds(kDragAgainDelay);
-  if (!piece) co_return;
-  PlaySetOnOrBelow(*piece);
-  if (Draggable* drag = piece->Find<Draggable>()) drag->SetEnabled(true);
-  ReportFailure();
+  const Sequence refuse(piece);
+  refuse.Append(MoveToWorld(piece, slot.ToWorld().Point(Vec2(0)), kOntoTime).SetEase(Ease::OutSine));
+  refuse.AppendCallback([this, handle = Handle<SceneObject>(&piece)] {
+    if (handle) PlaySetOnOrBelow(*handle);
+    ReportFailure();
+  });
+  refuse.Append(PunchRotation(piece, kHeadShake, kShakeTime, 3));
+  const auto home = std::ranges::find(homes, &piece, [](const auto& entry) { return entry.first.Get(); });
+  if (home != homes.end()) refuse.Append(MoveTo(piece, home->second, kHomeTime).SetEase(Ease::InOutSine));
+  refuse.AppendCallback([handle = Handle<SceneObject>(&piece)] {
+    if (!handle) return;
+    if (Draggable* drag = handle->Find<Draggable>()) drag->SetEnabled(true);
+  });
 }
 
 }  // namespace quorbit
