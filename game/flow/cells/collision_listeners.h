@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/physics/colliders.h"
 #include "game/flow/cells/base_cell_manager.h"
 
@@ -13,8 +11,6 @@ Handle<BaseCellManager> CellManagerOf(const Component& listener, Handle<BaseCell
 // Sits on a draggable object tagged "Player" and tells the level script what it meets, while it is enabled. Meeting a
 // "Target" is a plain step, or the pair [own object, target] with `interactWithTarget`; meeting another "Player" is
 // the pair with `interactWithinPlayers`, so two listening players that meet report it once from each side.
-// With `whenDropped`, targets are not told as they are met: when a finger lets the object go, the one target it then
-// lies on whose middle is nearest its own is told, and those it only passed on the way never are.
 class CollisionEnterListener : public Component, public ITriggerHandler {
  public:
   static void Describe(Type<CollisionEnterListener>& type);
@@ -22,18 +18,10 @@ class CollisionEnterListener : public Component, public ITriggerHandler {
   Handle<BaseCellManager> cellManager;
   bool interactWithTarget = false;
   bool interactWithinPlayers = true;
-  bool whenDropped = false;
 
  protected:
-  void OnStart() override;
+  void OnStart() override { cellManager = CellManagerOf(*this, cellManager); }
   void OnTriggerEnter(Collider& other) override;
-  void OnTriggerExit(Collider& other) override;
-
- private:
-  void MeetTarget(SceneObject& target);
-  void Dropped();
-
-  std::vector<Handle<SceneObject>> under;  // The targets it lies on now, while `whenDropped`.
 };
 
 // Tells the level script, with the pair [own object, target], when a "Player" object leaves a "Target".

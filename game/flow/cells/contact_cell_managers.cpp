@@ -1,8 +1,5 @@
 #include "game/flow/cells/contact_cell_managers.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/audio/sound_effects.h"
 #include "engine/core/log.h"
 #include "engine/core/text_utilities.h"
@@ -39,26 +36,17 @@ std::string PictureOf(const SceneObject& object) {
   return image ? image->art.name : std::string();
 }
 
-// The scale at which a piece covers its slot: the slot's width, as drawn, over the piece's own.
-Vec2 ScaleToCover(const SceneObject& piece, const SceneObject& slot) {
-  const float drawn = piece.WorldBounds().Size().x;
-  if (drawn <= 0) return slot.scale;
-  const float factor = slot.WorldBounds().Size().x / drawn * std::abs(piece.scale.x);
-  return {std::copysign(factor, piece.scale.x), std::copysign(factor, piece.scale.y)};
-}
-
-// A piece that fits goes onto its slot, turning into place and taking the slot's size together, and bounces.
+// Where a piece goes, turns and grows on a drop: the same way whether it fits or not. It ends with the piece.
 Sequence SettleInto(SceneObject& piece, SceneObject& slot, const SoundRef& sound) {
-  constexpr float kStep = 0.3f;
-  constexpr float kBounce = 0.35f;
-  const Easing kEase = Ease::OutSine;
-  const Vec2 cover = ScaleToCover(piece, slot);
+  constexpr float kStep = 0.5f;
+  constexpr float kGrowth = 1.2f;
+  const Easing kEase = Ease::InOutSine;
   const Sequence settle(piece);
   settle.Append(MoveToWorld(piece, slot.ToWorld().Point(Vec2(0)), kStep).SetEase(kEase));
-  settle.Join(TurnTo(piece, slot.rotation, kStep).SetEase(kEase));
-  settle.Join(ScaleTo(piece, cover, kStep).SetEase(kEase));
   settle.AppendCallback([sound] { The<SoundEffects>().Play(sound); });
-  settle.Append(PunchScale(piece, cover * 0.15f, kBounce, 2));
+  settle.Append(TurnTo(piece, slot.rotation, kStep).SetEase(kEase));
+  settle.Append(ScaleTo(piece, piece.scale * kGrowth, kStep).SetEase(kEase));
+  settle.Append(ScaleTo(piece, slot.scale, kStep).SetEase(kEase));
   return settle;
 }
 
@@ -177,14 +165,6 @@ void PuzzleCellManager::Describe(Type<PuzzleCellManager>& type) {
 void PuzzleCellManager::OnStart() {
   BaseCellManager::OnStart();
   if (firstSfxSource) firstSfxSource->Play();
-  RememberHomes(Owner());
-}
-
-void PuzzleCellManager::RememberHomes(SceneObject& object) {
-  for (SceneObject* child : object.Children()) {
-    if (child->Find<Draggable>()) homes.emplace_back(child, child->position);
-    RememberHomes(*child);
-  }
 }
 
 void PuzzleCellManager::NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) {
@@ -210,20 +190,20 @@ void PuzzleCellManager::Fit(SceneObject& piece, SceneObject& slot) {
 }
 
 void PuzzleCellManager::Refuse(SceneObject& piece, SceneObject& slot) {
+  const float rotation = piece.rotation;
   if (Draggable* drag = piece.Find<Draggable>()) drag->SetEnabled(false);
-  const Sequence refuse(piece);
-  refuse.Append(MoveToWorld(piece, slot.ToWorld().Point(Vec2(0)), kOntoTime).SetEase(Ease::OutSine));
-  refuse.AppendCallback([this, handle = Handle<SceneObject>(&piece)] {
-    if (handle) PlaySetOnOrBelow(*handle);
-    ReportFailure();
-  });
-  refuse.Append(PunchRotation(piece, kHeadShake, kShakeTime, 3));
-  const auto home = std::ranges::find(homes, &piece, [](const auto& entry) { return entry.first.Get(); });
-  if (home != homes.end()) refuse.Append(MoveTo(piece, home->second, kHomeTime).SetEase(Ease::InOutSine));
-  refuse.AppendCallback([handle = Handle<SceneObject>(&piece)] {
-    if (!handle) return;
-    if (Draggable* drag = handle->Find<Draggable>()) drag->SetEnabled(true);
-  });
+  SettleInto(piece, slot, rotationSfx)
+      .AppendInterval(kWrongPause)
+      .Append(TurnTo(piece, rotation, kTurnBackTime).SetEase(Ease::InOutSine));
+  StartTask(C_Refused(&piece));
+}
+
+Task PuzzleCellManager::C_Refused(Handle<SceneObject> piece) {
+  co_await Seconds(kDragAgainDelay);
+  if (!piece) co_return;
+  PlaySetOnOrBelow(*piece);
+  if (Draggable* drag = piece->Find<Draggable>()) drag->SetEnabled(true);
+  ReportFailure();
 }
 
 }  // namespace quorbit

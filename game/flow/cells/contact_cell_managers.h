@@ -75,9 +75,8 @@ class IllusionCellManager : public BaseCellManager {
   std::vector<PreStep> preSteps;
 };
 
-// Pieces dropped into slots. A piece fits the slot that shows the same picture: it settles there, turning into place
-// and taking the slot's size. On another slot it shakes its head, plays its own transitions, the failure shows, and it
-// goes back to where it stood at the start, to be dragged again.
+// Pieces dropped into slots. A piece fits the slot that shows the same picture: it settles there, turning into place.
+// In another slot it turns about, goes back to how it was, and after a moment can be dragged again.
 class PuzzleCellManager : public BaseCellManager {
  public:
   static void Describe(Type<PuzzleCellManager>& type);
@@ -94,16 +93,13 @@ class PuzzleCellManager : public BaseCellManager {
   Handle<AudioSource> firstSfxSource;
 
  private:
-  static constexpr float kOntoTime = 0.25f;
-  static constexpr float kHeadShake = 14;
-  static constexpr float kShakeTime = 0.5f;
-  static constexpr float kHomeTime = 0.4f;
+  static constexpr float kTurnBackTime = 0.5f;
+  static constexpr float kWrongPause = 1;
+  static constexpr float kDragAgainDelay = 2;
 
-  void RememberHomes(SceneObject& object);
   void Fit(SceneObject& piece, SceneObject& slot);
   void Refuse(SceneObject& piece, SceneObject& slot);
-
-  std::vector<std::pair<Handle<SceneObject>, Vec2>> homes;  // Each draggable piece and where it stood at the start.
+  Task C_Refused(Handle<SceneObject> piece);
 };
 
 // Takes from a dragged object its body, its box collider and its drag, so that it can neither move nor touch again.

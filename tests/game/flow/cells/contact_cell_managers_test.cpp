@@ -121,34 +121,31 @@ children:
   EXPECT_EQ(successes, 1) << "the counted drags win without the number";
 }
 
-TEST_F(ContactCellManagersTest, APieceSettlesInTheSlotOfItsPictureAtItsSizeAndGoesHomeFromAnother) {
+TEST_F(ContactCellManagersTest, APieceSettlesInTheSlotWithItsPictureAndTurnsBackFromAnother) {
   auto& script = Level<PuzzleCellManager>(R"(
 PuzzleCellManager: {questionStepSize: 1, finalTranstionStartTime: 0, finalTranstionEndTime: 0}
 children:
-  Piece: {art: sun, size: 200, at: [0, -400], rotation: 90, Draggable: {}, BoxCollider: {}, plays: {turn: Piece, by: 0, in: 0}}
-  Moon: {art: crescent-moon, size: 100, at: [300, 0], rotation: 10, BoxCollider: {}}
-  Sun: {art: sun, size: 400, at: [-300, 0], BoxCollider: {}}
+  Piece: {art: sun, rotation: 90, Draggable: {}, BoxCollider: {}, plays: {scale: Piece, by: 0, in: 0}}
+  Moon: {art: crescent-moon, at: [300, 0], rotation: 10, BoxCollider: {}}
+  Sun: {art: sun, at: [-300, 0], BoxCollider: {}}
 )");
   SceneObject& level = script.Owner();
   Handle<SceneObject> piece = Named(level, "Piece");
-  piece->position = {300, 0};  // Dropped on the moon.
   script.NextStepWithInteraction({piece, Named(level, "Moon")});
+  RunFor(1.2);
   EXPECT_FALSE(piece->Find<Draggable>()->IsEnabled());
-  RunFor(0.35);
-  EXPECT_TRUE(FailureShown()) << "the refusal shows as the piece arrives";
-  EXPECT_NEAR(piece->scale.x, 1, 0.01) << "a wrong slot does not resize it";
-  RunFor(1);
+  EXPECT_NEAR(piece->rotation, 10, 0.01) << "it takes the slot's turn first";
+  RunFor(0.7);
+  EXPECT_FALSE(FailureShown());
+  RunFor(0.2);
   EXPECT_TRUE(piece->Find<Draggable>()->IsEnabled());
-  EXPECT_NEAR(piece->position.x, 0, 0.5f);
-  EXPECT_NEAR(piece->position.y, -400, 0.5f) << "it goes back to where it stood";
+  EXPECT_TRUE(FailureShown()) << "the failure shows once the piece can be dragged again";
+  RunFor(1.6);
+  EXPECT_NEAR(piece->rotation, 90, 0.01) << "and it turns back after the pause";
   EXPECT_EQ(script.StepSize(), 0);
 
   script.NextStepWithInteraction({piece, Named(level, "Sun")});
-  RunFor(0.3);
-  EXPECT_NEAR(piece->WorldBounds().Size().x, Named(level, "Sun")->WorldBounds().Size().x, 1)
-      << "it has the slot's size as soon as it is in it";
-  RunFor(0.5);
-  EXPECT_NEAR(piece->WorldBounds().Size().x, Named(level, "Sun")->WorldBounds().Size().x, 1) << "after its bounce";
+  RunFor(2.1);
   EXPECT_FALSE(piece->Find<Draggable>());
   EXPECT_FALSE(Named(level, "Sun")->Find<BoxCollider>());
   EXPECT_NEAR(piece->WorldBounds().Center().x, Named(level, "Sun")->WorldBounds().Center().x, 0.5f);

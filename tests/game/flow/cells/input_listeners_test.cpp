@@ -84,27 +84,6 @@ Level:
   EXPECT_EQ(StartedGameManager().State(), GameState::Success);
 }
 
-TEST_F(InputListenersTest, AListenerThatWaitsForTheDropTellsOnlyTheTargetItIsLetGoOn) {
-  Show(R"(
-Level:
-  size: 1400
-  RecordingCellManager: {questionStepSize: 9}
-  children:
-    Near: {tag: Target, at: [0, 0], size: 300, Panel: {}, BoxCollider: {}}
-    Far: {tag: Target, at: [450, 0], size: 300, Panel: {}, BoxCollider: {}}
-    Cup: {use: draggable, tag: Player, at: [-500, 0], size: 160, Panel: {}, BoxCollider: {}, Rigidbody: {},
-          CollisionEnterListener: {interactWithTarget: true, whenDropped: true}}
-)");
-  Play("press Cup\nmove to Near\nmove to Far\nwait 0.2");
-  EXPECT_TRUE(Reports().empty()) << "nothing is told while the cup is carried";
-  Play("release");
-  EXPECT_EQ(Reports(), std::vector<std::string>{"Cup+Far"}) << "the target passed on the way is never told";
-  Play("drag Cup to 800 200");
-  EXPECT_EQ(Reports().size(), 1u) << "a drop on no target tells nothing";
-  Play("drag Cup to Near");
-  EXPECT_EQ(Reports().back(), "Cup+Near");
-}
-
 TEST_F(InputListenersTest, ShakesCountUpToTheirNumberAndNotTooCloseTogether) {
   Show("Level: {RecordingCellManager: {questionStepSize: 9}, ShakeListener: {shakeCount: 3}}");
   RunFor(0.5);
