@@ -62,6 +62,8 @@ class Level83CellManager : public BaseCellManager {
  public:
   static constexpr float kPlaceTime = 0.5f;
   static constexpr float kReturnTime = 0.4f;
+  static constexpr float kSpitTime = 0.5f;   // A wrong bin throws it up and back to its place.
+  static constexpr float kSpitHeight = 320;  // Above where it was let go.
 
   enum class TrashType { Glass = 0, Plastics = 1, Paper = 2 };
 
@@ -94,6 +96,8 @@ class Level83CellManager : public BaseCellManager {
   Handle<BoxCollider> paper, plastics, glass;
   float finalTime = 2;
   Handle<SceneObject> finalTransitionObject;  // Its first chain plays as the last item goes into its bin.
+  // Its chains answer a wrong drop, one for each bin in the order glass, plastics, paper; with fewer, the first.
+  Handle<SceneObject> rejectTransitionObject;
   std::vector<Items> items;
   std::vector<bool> completed;
   bool isFinished = false;
