@@ -162,12 +162,9 @@ void Level83CellManager::OnEndDrag(int index) {
       break;
     }
   }
-  if (wrongBin < 0) {
-    MoveTo(*item.rectTransform, item.defaultPos, kReturnTime);
-    return;
-  }
-  SceneObject& thing = *item.rectTransform;
-  MoveAlong(thing, {thing.position + Vec2(0, kSpitHeight), item.defaultPos}, kSpitTime);
+  MoveTo(*item.rectTransform, item.defaultPos, kReturnTime);
+  if (wrongBin < 0) return;
+  // The bin it was put in answers as well, with its own chain of `rejectTransitionObject`.
   if (rejectTransitionObject) {
     if (const std::vector<Transition*> chains = Transition::ChainsOf(*rejectTransitionObject); !chains.empty()) {
       chains[static_cast<std::size_t>(wrongBin) < chains.size() ? wrongBin : 0]->Play();

@@ -62,8 +62,6 @@ class Level83CellManager : public BaseCellManager {
  public:
   static constexpr float kPlaceTime = 0.5f;
   static constexpr float kReturnTime = 0.4f;
-  static constexpr float kSpitTime = 0.5f;   // A wrong bin throws it up and back to its place.
-  static constexpr float kSpitHeight = 320;  // Above where it was let go.
 
   enum class TrashType { Glass = 0, Plastics = 1, Paper = 2 };
 
