@@ -229,7 +229,7 @@ void RegisterGameTypes(TypeRegistry& types) {
       .Add<OnFingerSelected, OnPinch, LevelNumberPosition, Rotator, SFXAnimation, SuccessAndFailureAnimationSequence>();
   // The x-ray levels with lenses of their own.
   types.Add<Level3011CellManager, Level3011Xray, Level3115XRayController>();
-  types.Add<Level3155CellManager, Level3170CellManager, Level3170XRayController>();
+  types.Add<Level3155CellManager, Level3155XRayController, Level3170CellManager, Level3170XRayController>();
   // The who-is-lying levels whose proofs come from a mechanism of their own.
   types.Add<Level3158CellManager, Level3002CellManager, Level3210CellManager, Level129CellManager>();
   types.Add<Level152CellManager>();

@@ -1,7 +1,7 @@
 #include "game/levels/xray/xray_levels.h"
 
 #include <algorithm>
-#include <utility>
+#include <cmath>
 
 #include "engine/input/draggable.h"
 #include "engine/motion/tweens.h"
@@ -16,6 +16,7 @@ constexpr int kKeyLost = 1;
 constexpr int kKeyWon = 2;
 constexpr int kShow = 0;
 constexpr int kHide = 1;
+constexpr float kQuarterTurn = 90;
 
 void PlayTransition(const Handle<SceneObject>& object, int index) {
   if (!object) return;
@@ -171,6 +172,28 @@ void LitXRayController::OnTriggerEnter(Collider&) {
   ProofFound();
 }
 
+void Level3155XRayController::Describe(Type<Level3155XRayController>& type) {
+  type.Base<LitXRayController>()
+      .Field("cellManager", &Level3155XRayController::cellManager)
+      .Field("minVertical", &Level3155XRayController::minVertical)
+      .Field("maxVertical", &Level3155XRayController::maxVertical);
+}
+
+float Level3155XRayController::AngleAt(float x) const {
+  if (maxVertical == minVertical) return 0;
+  return kQuarterTurn * std::clamp((x - minVertical) / (maxVertical - minVertical), 0.0f, 1.0f);
+}
+
+void Level3155XRayController::AfterFollow() {
+  const float angle = AngleAt(Owner().position.x);
+  Owner().rotation = angle;
+  if (hiddenImage) hiddenImage->Owner().rotation = -angle;
+}
+
+void Level3155XRayController::ProofFound() {
+  if (cellManager) cellManager->OnProofFound();
+}
+
 void Level3170XRayController::Describe(Type<Level3170XRayController>& type) {
   type.Base<LitXRayController>().Field("cellManager", &Level3170XRayController::cellManager);
 }
@@ -182,21 +205,19 @@ void Level3170XRayController::ProofFound() {
 void Level3155CellManager::Describe(Type<Level3155CellManager>& type) {
   type.Base<BaseCellManager>()
       .Field("finalTransitions", &Level3155CellManager::finalTransitions)
-      .Field("torch", &Level3155CellManager::torch)
+      .Field("xrayController", &Level3155CellManager::xrayController)
       .Handler("OnProofFound", &Level3155CellManager::OnProofFound);
 }
 
-void Level3155CellManager::OnProofFound() {
-  if (std::exchange(isFound, true)) return;
-  if (torch) LetGo(*torch);
-  StartTask(C_Ending());
-}
+void Level3155CellManager::OnProofFound() { StartTask(C_Ending()); }
 
 Task Level3155CellManager::C_Ending() {
   if (!finalTransitions.empty()) PlayTransition(finalTransitions[0]);
-  co_await Seconds(0.6);
+  co_await Seconds(0.5);
+  if (xrayController) xrayController->OnDragEnd();
+  co_await Seconds(0.25);
   if (finalTransitions.size() > 1) PlayTransition(finalTransitions[1]);
-  co_await Seconds(0.7);
+  co_await Seconds(0.5);
   ReportSuccess();
 }
 

@@ -117,7 +117,26 @@ class LitXRayController : public Component, public ITriggerHandler {
   bool isDragging = false;
 };
 
+class Level3155CellManager;
 class Level3170CellManager;
+
+// The lit lens that also turns as it goes left, by up to a quarter turn, while the hidden picture stays upright.
+class Level3155XRayController : public LitXRayController {
+ public:
+  static void Describe(Type<Level3155XRayController>& type);
+
+  // The angle for a local x: upright at `minVertical`, a quarter turn at `maxVertical`.
+  float AngleAt(float x) const;
+
+ protected:
+  void AfterFollow() override;
+  void ProofFound() override;
+
+ private:
+  Handle<Level3155CellManager> cellManager;
+  float minVertical = 263;
+  float maxVertical = -263;
+};
 
 class Level3170XRayController : public LitXRayController {
  public:
@@ -130,26 +149,21 @@ class Level3170XRayController : public LitXRayController {
   Handle<Level3170CellManager> cellManager;
 };
 
-// A torch that is always lit, over a dark wood: what the beam lands on answers by the level's own contacts, and one
-// of them, `OnProofFound`, ends it. Then the torch is taken from the player, the first final transition plays, the
-// second 0.6 s later, and the level is won 0.7 s after that.
+// The endings of the lit-lens levels, once the lens has touched the proof: the first final transition, the lens let go,
+// the second, and the win, 1.25 s after the touch here and 1 s in the next.
 class Level3155CellManager : public BaseCellManager {
  public:
   static void Describe(Type<Level3155CellManager>& type);
 
-  // Once; later calls do nothing.
   void OnProofFound();
 
  private:
   Task C_Ending();
 
   std::vector<Handle<Transition>> finalTransitions;
-  Handle<SceneObject> torch;
-  bool isFound = false;
+  Handle<Level3155XRayController> xrayController;
 };
 
-// The ending of the upright lit lens, once it has touched the proof: the first final transition, the lens let go and
-// the second, and the win a second after the touch.
 class Level3170CellManager : public BaseCellManager {
  public:
   static void Describe(Type<Level3170CellManager>& type);

@@ -163,6 +163,19 @@ std::string LitLens(std::string_view script, std::string_view lens) {
   return yaml;
 }
 
+TEST_F(XRayLevelTest, TheTiltedLensTurnsWithItsPlaceWhileItsPictureStaysUpright) {
+  Show(LitLens("Level3155CellManager", "Level3155XRayController"));
+  auto& lens = Named("Lens").Get<Level3155XRayController>();
+  EXPECT_FLOAT_EQ(lens.AngleAt(263), 0);
+  EXPECT_FLOAT_EQ(lens.AngleAt(0), 45);
+  EXPECT_FLOAT_EQ(lens.AngleAt(-900), 90);
+
+  Play("drag Lens by -150 0");
+  EXPECT_NEAR(Named("Lens").rotation, lens.AngleAt(Named("Lens").position.x), 0.01);
+  EXPECT_GT(Named("Lens").rotation, 45);
+  EXPECT_FLOAT_EQ(Inside().rotation, -Named("Lens").rotation);
+}
+
 TEST_F(XRayLevelTest, TheLightComesOnWithTheDragAndThePictureAMomentLater) {
   Show(LitLens("Level3170CellManager", "Level3170XRayController"));
   auto& lens = Named("Lens").Get<Level3170XRayController>();
@@ -201,63 +214,22 @@ void XRayLevelTest::CheckEnding(std::string_view script, std::string_view lens, 
   EXPECT_EQ(successes, 1);
 }
 
+TEST_F(XRayLevelTest, TheTiltedLensLevelEndsByItselfOnceTheProofIsTouched) {
+  CheckEnding("Level3155CellManager", "Level3155XRayController", 1.25);
+}
+
 TEST_F(XRayLevelTest, TheUprightLensLevelEndsByItselfOnceTheProofIsTouched) {
   CheckEnding("Level3170CellManager", "Level3170XRayController", 1.0);
 }
 
 TEST_F(XRayLevelTest, ALevelLeftDuringItsEndingWinsNothing) {
-  Show(LitLens("Level3170CellManager", "Level3170XRayController"));
+  Show(LitLens("Level3155CellManager", "Level3155XRayController"));
   Named("Lens").Get<LitXRayController>().OnDragBegin();
   Touch("Lens", "Proof");
   RunFor(0.6);
   Named("Level").Destroy();
   RunFor(2);
   EXPECT_EQ(successes, 0);
-}
-
-// A torch that is always lit: its picture is held under it by the lens follow, the decoy only answers, and the owl's
-// contact ends the level. Each final transition turns by 10.
-TEST_F(XRayLevelTest, TheLitTorchEndsTheLevelOnceByTheOwlsContactAlone) {
-  Show(R"(
-Level:
-  anchor: fill
-  Level3155CellManager: {finalTransitions: [Hoot, Payoff], torch: Torch}
-  children:
-    Spot: {}
-    Cat: {at: [-300, 0], size: 100, BoxCollider: {}}
-    Owl: {at: [300, 300], size: 100, BoxCollider: {}}
-    Meow: {plays: {turn: Meow, by: 10, in: 0}}
-    Hoot: {plays: {turn: Hoot, by: 10, in: 0}}
-    Payoff: {plays: {turn: Payoff, by: 10, in: 0}}
-    Torch:
-      at: [0, -300]
-      size: 100
-      Draggable: {onBegin: Torch.OnDragBegin, onEnd: Torch.OnDragEnd}
-      XRayController: {hiddenImage: Film, hiddenImagePositionIndicator: Spot}
-      Rigidbody: {}
-      BoxCollider: {}
-      onMeet: {Cat: Meow.Play, Owl: Level.OnProofFound}
-      children:
-        Film: {size: 600, Image: {}}
-)");
-  Play("drag Torch to Cat");
-  EXPECT_FLOAT_EQ(Named("Meow").rotation, 10);
-  EXPECT_NEAR(Named("Film").ToWorld().Point(Vec2(0)).x, Named("Spot").ToWorld().Point(Vec2(0)).x, 0.01)
-      << "the lit picture stays over the wood";
-  Step(30);
-  EXPECT_EQ(successes, 0);
-
-  Touch("Torch", "Owl");
-  EXPECT_FALSE(Named("Torch").Get<Draggable>().IsEnabled()) << "the torch is let go";
-  EXPECT_FLOAT_EQ(Named("Hoot").rotation, 10);
-  EXPECT_FLOAT_EQ(Named("Payoff").rotation, 0);
-  Named("Level").Get<Level3155CellManager>().OnProofFound();
-  RunFor(0.7);
-  EXPECT_FLOAT_EQ(Named("Hoot").rotation, 10) << "a second contact plays nothing again";
-  EXPECT_FLOAT_EQ(Named("Payoff").rotation, 10);
-  EXPECT_EQ(successes, 0);
-  RunFor(0.7);
-  EXPECT_EQ(successes, 1);
 }
 
 }  // namespace
