@@ -141,7 +141,7 @@ void Level3300CellManager::SetUpdateFail(bool value) {
 }
 
 void level296CellManager::Describe(Type<level296CellManager>& type) {
-  type.Field("gust", &level296CellManager::gust).Handler("OnPointerDown", &level296CellManager::OnPointerDown);
+  type.Field("target", &level296CellManager::target).Handler("OnPointerDown", &level296CellManager::OnPointerDown);
 }
 
 float level296CellManager::PointerAngle(Vec2 object, Vec2 pointer) {
@@ -149,40 +149,29 @@ float level296CellManager::PointerAngle(Vec2 object, Vec2 pointer) {
   return Normalized(glm::degrees(std::atan2(away.y, away.x)) + kQuarterTurn);
 }
 
-float level296CellManager::LeanFor(float angle) {
+level296CellManager::Swing level296CellManager::SwingFor(float angle, float distance) {
+  if (angle > 0 && angle < kLean) return {angle, -distance / kDistanceDivisor, true};
+  if (angle >= kLean && angle < kHalfTurn) return {kLean, -kFullPush, true};
+  if (angle < 0 && angle > -kLean) return {angle, distance / kDistanceDivisor, true};
+  if (angle <= -kLean && angle > -kHalfTurn) return {-kLean, kFullPush, true};
   // Straight above or straight below.
-  if (angle == 0 || angle == kHalfTurn) return 0;
-  return std::clamp(angle, -kLean, kLean);
-}
-
-bool level296CellManager::Waves(float& way, float dx) {
-  way += std::abs(dx);
-  if (way < kWave) return false;
-  way = 0;
-  return true;
+  return {};
 }
 
 void level296CellManager::OnUpdate() {
   const Finger* finger = The<Fingers>().Primary();
-  const bool down = finger && !finger->up;
-  if (down) {
-    if (std::exchange(clicked, false)) {
-      lastX = finger->position.x;
-      way = 0;
-    }
-    if (Waves(way, finger->position.x - std::exchange(lastX, finger->position.x))) {
-      waiting = std::min(waiting + 1, kWaiting);
-    }
-    TurnTowards(LeanFor(PointerAngle(Owner().WorldPosition(), finger->position)));
-  } else {
+  if (!finger || finger->up) {
     clicked = true;
     Owner().rotation = 0;
+    SetEnabled(false);
+    return;
   }
-  if (waiting > 0 && gust && !gust->IsPlaying()) {
-    --waiting;
-    gust->Play();
-  }
-  if (!down && waiting == 0) SetEnabled(false);
+  if (std::exchange(clicked, false)) mouseTransform = finger->position;
+  distance = glm::distance(mouseTransform, finger->position);
+  const Swing swing = SwingFor(PointerAngle(Owner().WorldPosition(), finger->position), distance);
+  if (!swing.moves) return;
+  TurnTowards(swing.lean);
+  if (target) target->SetWorldPosition(target->WorldPosition() + Vec2(swing.push, 0));
 }
 
 void level296CellManager::TurnTowards(float degrees) {

@@ -10,7 +10,7 @@
 #include "game/levels/level_script.h"
 
 // The levels played against a clock or with a gesture of the whole arm: a can shaken before its timer runs out, a fan
-// waved to blow a boat along, a scale pressed down and held, and a marker that lets the player tap only while it is
+// swung to blow a boat along, a scale pressed down and held, and a marker that lets the player tap only while it is
 // in the right place.
 namespace quorbit {
 
@@ -92,29 +92,31 @@ class Level3300CellManager : public BaseCellManager {
   bool updateFail = false;
 };
 
-// A thing that is waved with the pointer once pressed. It leans towards the pointer's side, by up to 45 degrees, and
-// each `kWave` units that the pointer travels sideways, to and fro, is one wave, which plays `gust` once. A wave made
-// while the gust still blows waits for it to end, so that each one is seen; `kWaiting` wait at most. Letting go
-// straightens it at once.
+// A thing that swings with the pointer once pressed, and pushes `target` sideways as it leans: the pointer on its
+// left leans it left by up to 45 degrees, on its right to the right. Close to upright the push grows with how far the
+// pointer has gone since the press; leaning fully it is `kFullPush` a frame. Letting go straightens it at once, and
+// nothing moves again until the next press on it.
 class level296CellManager : public Component {
  public:
   static constexpr float kLean = 45;
-  static constexpr float kWave = 180;
-  static constexpr float kTurnRate = 8;
-  static constexpr int kWaiting = 2;
+  static constexpr float kDistanceDivisor = 300;
+  static constexpr float kFullPush = 8;
+  static constexpr float kTurnRate = 5;
 
   static void Describe(Type<level296CellManager>& type);
 
-  // Wired to a press on the thing: it follows the pointer from now on.
+  // Wired to a press on the thing: it swings from now on.
   void OnPointerDown() { SetEnabled(true); }
 
   // The pointer's bearing from the thing, in degrees, with 0 straight above it and 90 to its left, in (-180, 180].
   static float PointerAngle(Vec2 object, Vec2 pointer);
-  // The lean for that bearing: towards the pointer's side, none straight above or below.
-  static float LeanFor(float angle);
-  // Adds a sideways move of the pointer to the way it has come since the last wave, and tells whether that makes a
-  // wave; the way then starts again.
-  static bool Waves(float& way, float dx);
+  // The lean for that bearing, and how far it pushes the target in x for a pointer `distance` from its press.
+  struct Swing {
+    float lean = 0;
+    float push = 0;
+    bool moves = false;
+  };
+  static Swing SwingFor(float angle, float distance);
 
  protected:
   void OnUpdate() override;
@@ -123,10 +125,9 @@ class level296CellManager : public Component {
   void TurnTowards(float degrees);
 
   bool clicked = true;
-  int waiting = 0;
-  float way = 0;
-  float lastX = 0;
-  Handle<Transition> gust;
+  float distance = 0;
+  Vec2 mouseTransform{0};
+  Handle<SceneObject> target;
 };
 
 // The swing level's listener: what the pushed thing meets plays its first transition, as long as the level is not

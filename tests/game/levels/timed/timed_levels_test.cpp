@@ -135,35 +135,32 @@ TEST_F(CanTest, AFinishedCanStartsNoOtherTimerAndCannotFail) {
   EXPECT_FLOAT_EQ(Turn("Timer"), 0);
 }
 
-TEST(SwingTest, ThePointersSideLeansTheThingAndEverySoFarToAndFroIsAWave) {
+TEST(SwingTest, ThePointersSideLeansTheThingAndPushesTheTargetThatWay) {
   struct Case {
     Vec2 pointer;  // From the thing.
     float lean;
+    float push;  // For a pointer 300 from its press.
   };
   const Case cases[] = {
-      {{-100, 0}, 45},         // left
-      {{-100, 300}, 18.43f},   // above and a little left
-      {{-100, -300}, 45},      // below on the left
-      {{100, 300}, -18.43f},   // above and a little right
-      {{100, -300}, -45},      // below on the right leans like the rest of the right side
-      {{0, 300}, 0},           // straight above
-      {{0, -300}, 0},          // straight below
+      {{-100, 0}, 45, -8},        // left
+      {{-100, 300}, 18.43f, -1},  // above and a little left
+      {{-100, -300}, 45, -8},     // below on the left
+      {{100, 300}, -18.43f, 1},   // above and a little right
+      {{100, 0}, -45, 8},         // right
+      {{100, -300}, -45, 8},      // below on the right swings like the rest of the right side
   };
   for (const Case& c : cases) {
-    const float angle = level296CellManager::PointerAngle({0, 0}, c.pointer);
-    EXPECT_NEAR(level296CellManager::LeanFor(angle), c.lean, 0.01) << c.pointer.x << " " << c.pointer.y;
+    const auto swing = level296CellManager::SwingFor(level296CellManager::PointerAngle({0, 0}, c.pointer), 300);
+    EXPECT_TRUE(swing.moves) << c.pointer.x << " " << c.pointer.y;
+    EXPECT_NEAR(swing.lean, c.lean, 0.01) << c.pointer.x << " " << c.pointer.y;
+    EXPECT_NEAR(swing.push, c.push, 0.01) << c.pointer.x << " " << c.pointer.y;
   }
-
-  // To and fro both count, and the way starts again after each wave.
-  float way = 0;
-  EXPECT_FALSE(level296CellManager::Waves(way, -100));
-  EXPECT_TRUE(level296CellManager::Waves(way, 90));
-  EXPECT_FLOAT_EQ(way, 0);
-  EXPECT_FALSE(level296CellManager::Waves(way, 170));
+  for (Vec2 straight : {Vec2(0, 300), Vec2(0, -300)}) {
+    EXPECT_FALSE(level296CellManager::SwingFor(level296CellManager::PointerAngle({0, 0}, straight), 300).moves);
+  }
 }
 
-// A fan whose gust pushes a boat by 100 towards a buoy, whose transition turns it by 10, past a rock, whose transition
-// turns it too.
+// A fan that pushes a boat towards a buoy, whose transition turns it by 10, past a rock, whose transition turns it too.
 constexpr std::string_view kFanLevel = R"(
 Level:
   anchor: fill
@@ -175,10 +172,9 @@ Level:
       pivot: [0.5, 0]
       Image: {}
       EventTrigger: {onPointerDown: Fan.OnPointerDown}
-      level296CellManager: {gust: Gust}
-    Gust: {plays: {move: Boat, by: [-100, 0], in: 0.5}}
-    Rock: {at: [-150, 400], size: 60, tag: Player, BoxCollider: {}, plays: {turn: Rock, by: 10, in: 0}}
-    Buoy: {at: [-450, 400], size: 60, tag: Target, BoxCollider: {}, plays: {turn: Buoy, by: 10, in: 0}}
+      level296CellManager: {target: Boat}
+    Rock: {at: [-250, 400], size: 60, tag: Player, BoxCollider: {}, plays: {turn: Rock, by: 10, in: 0}}
+    Buoy: {at: [-700, 400], size: 60, tag: Target, BoxCollider: {}, plays: {turn: Buoy, by: 10, in: 0}}
     Boat:
       at: [0, 400]
       size: 60
@@ -188,28 +184,27 @@ Level:
       CollisionEnterListener: {cellManager: Wind, interactWithTarget: true}
 )";
 
-TEST_F(TimedLevelTest, EachWaveOfTheFanIsOneWholeGustAndWhatTheBoatMeetsPlaysUntilTheLevelIsDone) {
+TEST_F(TimedLevelTest, TheFanBlowsTheBoatOnlyWhilePressedAndWhatTheBoatMeetsPlaysUntilTheLevelIsDone) {
   Show(kFanLevel);
-  Play("press Fan\nmove by -200 0\nmove by 200 0");
-  EXPECT_GT(Turn("Fan"), 0) << "it leant to the left on the way";
-  RunFor(1.2);
-  EXPECT_NEAR(Named("Boat").position.x, -200, 0.5) << "the second wave waited for the first gust";
+  Play("press Fan\nmove by -300 0");
+  Step(30);
+  EXPECT_GT(Turn("Fan"), 20);
+  const float x = Named("Boat").position.x;
+  EXPECT_LT(x, -100);
   EXPECT_FLOAT_EQ(Turn("Rock"), 10) << "a player object meets it: no tag test";
 
-  Play("move by -150 0\nrelease");
+  Play("release");
   Step();
   EXPECT_FLOAT_EQ(Turn("Fan"), 0) << "straight at once";
-  RunFor(1);
-  EXPECT_NEAR(Named("Boat").position.x, -200, 0.5) << "150 is no wave yet";
   Play("press 100 100\nmove by -300 0\nrelease");
-  RunFor(1);
-  EXPECT_NEAR(Named("Boat").position.x, -200, 0.5) << "a press that is not on the fan waves nothing";
+  Step(5);
+  EXPECT_FLOAT_EQ(Named("Boat").position.x, x) << "still until the next press";
 
   Named("Wind").Get<level296CellManagerCollider>().NextStep();
   ASSERT_EQ(successes, 1);
-  Play("press Fan\nmove by 200 0\nmove by -200 0\nrelease");
-  RunFor(1.2);
-  EXPECT_NEAR(Named("Boat").position.x, -400, 0.5);
+  Play("press Fan\nmove by -300 0");
+  Step(60);
+  EXPECT_LT(Named("Boat").position.x, -700);
   EXPECT_FLOAT_EQ(Turn("Buoy"), 0) << "the level is done";
 }
 
