@@ -70,35 +70,27 @@ TEST_F(DragLevelTest, TheFourthCountedDropStartsTheEndingHalfASecondLaterAndTheF
 
 constexpr std::string_view kKeyLevel = R"(
 Level:
-  anchor: fill
+  size: 1400
   Level195CellManager: {playerKey: Key, targetKey: Lock, startKeyDrag: KeyHint}
   children:
     KeyHint: {plays: {turn: KeyHint, by: 10, in: 0}}
-    Key: {tag: Player}
-    Lens: {tag: Player}
-    Lock: {tag: Target, plays: {turn: Lock, by: 10, in: 0}}
-    Drawer: {tag: Target, plays: {turn: Drawer, by: 10, in: 0}}
+    Lock: {tag: Target, at: [400, 300], size: 200, Panel: {}, BoxCollider: {}, plays: {turn: Lock, by: 10, in: 0}}
+    Drawer: {tag: Target, at: [400, -300], size: 200, Panel: {}, BoxCollider: {}, plays: {turn: Drawer, by: 10, in: 0}}
+    Key: {use: draggable, tag: Player, at: [-400, 300], size: 120, Panel: {}, BoxCollider: {}, Rigidbody: {},
+          CollisionEnterListener: {interactWithTarget: true}, onBegin: Level.StartDragKey}
+    Lens: {use: draggable, tag: Player, at: [-400, -300], size: 120, Panel: {}, BoxCollider: {}, Rigidbody: {},
+           CollisionEnterListener: {interactWithTarget: true, interactWithinPlayers: false}}
 )";
 
 TEST_F(DragLevelTest, TheKeyCountsOnlyOnItsLockAndNothingElseDoes) {
   Show(kKeyLevel);
-  auto& script = ScriptOf<Level195CellManager>();
-  script.NextStepWithInteraction({H("Key"), H("Drawer")});
-  script.NextStepWithInteraction({H("Lens"), H("Lock")});
-  Step();
-  EXPECT_FLOAT_EQ(Turn("Drawer"), 0);
-  EXPECT_FLOAT_EQ(Turn("Lock"), 0);
-  script.NextStepWithInteraction({H("Lens"), H("Drawer")});
-  script.NextStepWithInteraction({H("Key"), H("Lock")});
-  Step();
+  Play("drag Key to Drawer\ndrag Lens to Lock");
+  EXPECT_FLOAT_EQ(Turn("Drawer"), 0) << "the key on anything but its lock";
+  EXPECT_FLOAT_EQ(Turn("Lock"), 0) << "anything else on the lock";
+  Play("drag Lens by 0 300\ndrag Key to Lock\ndrag Lens to Drawer");
   EXPECT_FLOAT_EQ(Turn("Drawer"), 10);
   EXPECT_FLOAT_EQ(Turn("Lock"), 10);
-
-  script.StartDragKey();
-  script.StartDragKey();
-  script.StartDragZoom() /* no hint set: nothing */;
-  Step();
-  EXPECT_FLOAT_EQ(Turn("KeyHint"), 10) << "the hint shows the first time only";
+  EXPECT_FLOAT_EQ(Turn("KeyHint"), 10) << "the key's hint shows the first time it is dragged only";
 }
 
 constexpr std::string_view kPlacedLevel = R"(
