@@ -84,6 +84,7 @@
 #include "game/levels/taps/leaf_drop.h"
 #include "game/levels/drag/delivery_levels.h"
 #include "game/levels/drag/drag_levels.h"
+#include "game/levels/proof/proof_levels.h"
 #include "game/levels/timed/timed_levels.h"
 #include "game/levels/who_is_not_alive_level_manager.h"
 #include "game/levels/xray/xray_levels.h"
@@ -245,6 +246,17 @@ void RegisterGameTypes(TypeRegistry& types) {
             Level123CellManager, Level3164CellManager, Level3189CellManager, Level3193CellManager>();
   types.Add<Level195CellManager, Level196CellManager, Level197CellManager, Level3016CellManager>();
   types.Add<Level35CellManager, Level39CellManager, Level3089CellManager, Level75CellManager>();
+  // The levels of finding the proof before choosing, with their staffs, lenses and markers.
+  types.Add<SettlingProofCellManager, FindAnswerCellManager, MagnifierProofCellManager, Level3017CellManager,
+            Level3021CellManager, Level3025CellManager, Level3026CellManager, Level3027CellManager>();
+  types.Add<Level3032CellManager, Level3153CellManager, Level3161CellManager, Level3167CellManager,
+            Level3169CellManager, Level3173CellManager, Level3174CellManager, Level3198CellManager>();
+  types.Add<Level3199CellManager, Level3200CellManager, Level3163CellManager, Level3165CellManager, Level3153Staff,
+            Level3171CellManager, Level3171Staff>();
+  types.Add<Level3143CellManager, Level3145CellManager, Level3150CellManager, Level3156CellManager, Level3143Magnify,
+            Level3150Magnify, Level3156Magnify, Level3145Pillow, Level3150ManId, Level3156CupId>();
+  types.Add<Level3184CellManager, Level3185CellManager, Level3186CellManager, Level3192CellManager,
+            Level3013CellManager, Level106CellManager>();
   // The levels with mechanisms of their own: sliding rows, a double tap, an emoji chat, and sorting into containers.
   types.Add<Level322PuzzleControl, Level323PuzzleControl, Level44CellManager>();
   types.Add<Level3059CellManager, Level3059Emoji, Level81CellManager, Level83CellManager>();

@@ -68,10 +68,12 @@ void ProofCellManager::IncreaseSteps() {
 }
 
 void ProofCellManager::Choose(int index) {
+  // A choice tapped while the win plays out would show a failure over it.
+  if (HasReportedSuccess()) return;
   if (!stepsDone) {
     PlaySetOfFirstTransition(showProofTransition);
   } else if (index == kRightChoice) {
-    ReportSuccess();
+    ReportSuccessOnce();
   } else {
     ReportFailure();
   }

@@ -58,7 +58,8 @@ class TargetAnswersCellManager : public DragToTargetCellManager {
 
 // The proof body: the player first finds `questionStepSize` proof steps, reported to IncreaseSteps by the asset or by
 // a prop, and then chooses. Choose(1) is the right answer and wins; another index is a failure that locks nothing.
-// A choice made before the proof is complete plays the first transition of `showProofTransition` and reports nothing.
+// A choice made before the proof is complete plays the first transition of `showProofTransition` and reports nothing;
+// once the level is won, choices do nothing.
 class ProofCellManager : public BaseCellManager {
  public:
   static void Describe(Type<ProofCellManager>& type);
