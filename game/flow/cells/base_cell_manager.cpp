@@ -36,7 +36,9 @@ void BaseCellManager::Failure() {
 }
 
 void BaseCellManager::ReportSuccess() const {
-  if (IsLevelInPlay()) GameManager::Instance()->Success();
+  if (!IsLevelInPlay()) return;
+  solved = true;
+  GameManager::Instance()->Success();
 }
 
 void BaseCellManager::ReportFailure() const {
@@ -44,6 +46,7 @@ void BaseCellManager::ReportFailure() const {
 }
 
 void BaseCellManager::StartFinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime) {
+  solved = true;
   StartTask(C_FinalSequence(std::move(effectedObject), startTime, endTime));
 }
 

@@ -8,11 +8,14 @@
 namespace quorbit {
 namespace {
 
-// Writes down the answers that reach it.
+// Writes down the answers that reach it, and begins its winning ending on "Right".
 class AnswerCellManager : public BaseCellManager {
  public:
   static void Describe(Type<AnswerCellManager>& type) { type.Base<BaseCellManager>(); }
-  void NextStepWithValues(std::vector<std::string> values) override { answers.push_back(values); }
+  void NextStepWithValues(std::vector<std::string> values) override {
+    if (values == std::vector<std::string>{"Right"}) StartFinalSequence({}, 60, 60);
+    answers.push_back(values);
+  }
   std::vector<std::vector<std::string>> answers;
 };
 
@@ -46,7 +49,7 @@ Level:
   EXPECT_THAT(Answers(), ElementsAre(ElementsAre("2"), ElementsAre("0")));
 }
 
-TEST_F(InputComponentsTest, ATypedAnswerIsSubmittedAndTheFieldEmptied) {
+TEST_F(InputComponentsTest, ATypedAnswerIsSubmittedAndTheFieldEmptiedUnlessItWins) {
   Show(R"(
 Level:
   AnswerCellManager: {}
@@ -58,6 +61,11 @@ Level:
   Named("Answer").Get<TextInput>().Submit();
   EXPECT_THAT(Answers(), ElementsAre(ElementsAre("Seven")));
   EXPECT_EQ(Named("Field").Get<TextField>().GetText(), "");
+
+  // The winning answer stays in view while the level ends.
+  Play("tap Field\ntype Right");
+  Named("Answer").Get<TextInput>().Submit();
+  EXPECT_EQ(Named("Field").Get<TextField>().GetText(), "Right");
 }
 
 TEST_F(InputComponentsTest, ConstrainedDragsKeepTheirPathAndADroppedPieceGoesHomeUnlessHeld) {
