@@ -82,6 +82,8 @@
 #include "game/levels/sliding/sliding_puzzles.h"
 #include "game/levels/sorting/sorting_levels.h"
 #include "game/levels/taps/leaf_drop.h"
+#include "game/levels/drag/delivery_levels.h"
+#include "game/levels/drag/drag_levels.h"
 #include "game/levels/timed/timed_levels.h"
 #include "game/levels/who_is_not_alive_level_manager.h"
 #include "game/levels/xray/xray_levels.h"
@@ -237,6 +239,13 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The levels played against a clock or with a swing, a shake or a hold.
   types.Add<Level3300CellManager, Level3300Coke, level296CellManager, level296CellManagerCollider>();
   types.Add<Level3242HoldButton, Level3215BarControl, Level3215CellManager>();
+  // The levels solved by carrying things onto others, and those of deliveries with an ending after the last.
+  types.Add<TargetAnswersCellManager, KeyedPairCellManager, Level177CellManager, Level181CellManager,
+            Level202CellManager, Level237CellManager, Level241CellManager, Level319CellManager>();
+  types.Add<Level3254CellManager, Level3260CellManager, Level3281CellManager, Level104CellManager,
+            Level123CellManager, Level3164CellManager, Level3189CellManager, Level3193CellManager>();
+  types.Add<Level195CellManager, Level196CellManager, Level197CellManager, Level3016CellManager>();
+  types.Add<Level35CellManager, Level39CellManager, Level3089CellManager, Level75CellManager>();
   // The levels with mechanisms of their own: sliding rows, a double tap, an emoji chat, and sorting into containers.
   types.Add<Level322PuzzleControl, Level323PuzzleControl, Level44CellManager>();
   types.Add<Level3059CellManager, Level3059Emoji, Level81CellManager, Level83CellManager>();

@@ -17,6 +17,13 @@ void PlaySetOfFirstTransition(const Handle<SceneObject>& object) {
   if (object) PlaySetOf(TransitionOf(*object));
 }
 
+Transition* FirstTransitionAtOrBelow(SceneObject& object) {
+  for (const SceneObject* below : object.Subtree()) {
+    if (Transition* transition = TransitionOf(*below)) return transition;
+  }
+  return nullptr;
+}
+
 bool CountsToEnd(int& counter, int target) { return ++counter == target; }
 
 void DragToTargetCellManager::Describe(Type<DragToTargetCellManager>& type) {
@@ -32,6 +39,14 @@ void DragToTargetCellManager::NextStepWithInteraction(std::vector<Handle<SceneOb
   if (objects.size() != kPair || !objects[0] || !objects[1]) return;
   if (tagTest && objects[1]->tag != AppConstants::TagTarget) return;
   OnDrop(*objects[0], *objects[1]);
+}
+
+void TargetAnswersCellManager::Describe(Type<TargetAnswersCellManager>& type) {
+  type.Base<DragToTargetCellManager>();
+}
+
+void TargetAnswersCellManager::OnDrop(SceneObject&, SceneObject& other) {
+  if (Transition* transition = TransitionOf(other)) transition->Play();
 }
 
 void ProofCellManager::Describe(Type<ProofCellManager>& type) {

@@ -21,6 +21,10 @@ void PlaySetOf(Transition* transition);
 // The same for the first transition of `object`, when it is set and has one.
 void PlaySetOfFirstTransition(const Handle<SceneObject>& object);
 
+// The first chain of `object` or, when it has none, of the first object below it that has one, each object before its
+// children.
+Transition* FirstTransitionAtOrBelow(SceneObject& object);
+
 // A counted ending: adds one to the counter and answers whether it has just reached `target`, which is true once.
 bool CountsToEnd(int& counter, int target);
 
@@ -40,6 +44,16 @@ class DragToTargetCellManager : public BaseCellManager {
 
   bool doneTest = true;
   bool tagTest = false;
+};
+
+// The most common drag body: what a "Player" is dropped on answers with its own first transition, if it has one,
+// until the level is done. Contacts between two players count as drops too, onto the other player.
+class TargetAnswersCellManager : public DragToTargetCellManager {
+ public:
+  static void Describe(Type<TargetAnswersCellManager>& type);
+
+ protected:
+  void OnDrop(SceneObject& player, SceneObject& other) override;
 };
 
 // The proof body: the player first finds `questionStepSize` proof steps, reported to IncreaseSteps by the asset or by

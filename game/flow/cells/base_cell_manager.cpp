@@ -1,5 +1,7 @@
 #include "game/flow/cells/base_cell_manager.h"
 
+#include <utility>
+
 #include "engine/audio/audio_source.h"
 #include "engine/motion/transition.h"
 #include "engine/text/localization.h"
@@ -39,6 +41,11 @@ void BaseCellManager::ReportSuccess() const {
   if (!IsLevelInPlay()) return;
   solved = true;
   GameManager::Instance()->Success();
+}
+
+void BaseCellManager::ReportSuccessOnce() {
+  if (std::exchange(successReported, true)) return;
+  ReportSuccess();
 }
 
 void BaseCellManager::ReportFailure() const {

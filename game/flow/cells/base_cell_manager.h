@@ -54,6 +54,10 @@ class BaseCellManager : public Component {
   // The game manager's reports, for a script that bypasses the count. Both say nothing for a level being left.
   void ReportSuccess() const;
   void ReportFailure() const;
+  // The report of a script whose ending may run again (a drop after the last, a second delivery): the first reaches
+  // the game manager, and the others are dropped, even once the level-complete panel has moved the game on.
+  void ReportSuccessOnce();
+  bool HasReportedSuccess() const { return successReported; }
   // The ending that many scripts share: after `startTime` the transitions of `effectedObject` play, when it is set and
   // has some, and the level is won `endTime` later. A task of the script's, so it ends with the level.
   void StartFinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime);
@@ -67,6 +71,7 @@ class BaseCellManager : public Component {
 
   Question m_question;
   bool IsThaiFontEnabled = false;
+  bool successReported = false;
 };
 
 }  // namespace quorbit

@@ -52,6 +52,7 @@ void OrderedInputCellManager::Describe(Type<OrderedInputCellManager>& type) {
       .Field("finalTranstionStartTime", &OrderedInputCellManager::finalTranstionStartTime)
       .Field("finalTranstionEndTime", &OrderedInputCellManager::finalTranstionEndTime)
       .Field("finalTransitionObject", &OrderedInputCellManager::finalTransitionObject)
+      .Field("onWrong", &OrderedInputCellManager::onWrong)
       .Handler("SetNumberOnObject", &OrderedInputCellManager::SetNumberOnObject);
 }
 
@@ -97,6 +98,7 @@ void OrderedInputCellManager::Reset() {
   stepSize = 0;
   ReportFailure();
   if (hideText) hideText->SetActive(true);
+  onWrong.Raise();
 }
 
 // --- Reading lips ---

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/signal.h"
 #include "engine/motion/transition.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
@@ -48,13 +49,16 @@ class ShakeInputCellManager : public BaseCellManager {
 };
 
 // Buttons tapped in an order. Each tapped button gets a badge with its place in the order; the buttons are named by
-// their numbers, and the order must be `answer`. A wrong tap takes the badges off and starts again.
+// their numbers, and the order must be `answer`. A wrong tap takes the badges off, raises `onWrong` for the scene's
+// own answer to it, and starts again.
 class OrderedInputCellManager : public BaseCellManager {
  public:
   static void Describe(Type<OrderedInputCellManager>& type);
 
   void SetNumberOnObject(Handle<SceneObject> button);
   void NextStep() override;
+
+  Signal<> onWrong;
 
  protected:
   std::vector<int> answer;

@@ -27,6 +27,7 @@ void OrientationListener::Describe(Type<OrientationListener>& type) {
   type.Field("cellManager", &OrientationListener::cellManager)
       .Field("effectedObjects", &OrientationListener::effectedObjects)
       .Field("isCallBaseNextStep", &OrientationListener::isCallBaseNextStep)
+      .Field("repeats", &OrientationListener::repeats)
       .Field("targetOrientation", &OrientationListener::targetOrientation);
 }
 
@@ -35,12 +36,23 @@ void OrientationListener::OnStart() {
   GyroUtility::ResetRotation();
 }
 
+namespace {
+
+void PlayEffect(const Handle<SceneObject>& effectedObjects) {
+  if (!effectedObjects) return;
+  if (Transition* transition = effectedObjects->Find<Transition>()) transition->PlaySet();
+}
+
+}  // namespace
+
 void OrientationListener::OnUpdate() {
-  if (isChangeOriantation || !IsHeld(targetOrientation)) return;
-  isChangeOriantation = true;
-  if (effectedObjects) {
-    if (Transition* transition = effectedObjects->Find<Transition>()) transition->PlaySet();
+  if (!IsHeld(targetOrientation)) {
+    if (repeats) isChangeOriantation = false;
+    return;
   }
+  if (isChangeOriantation) return;
+  isChangeOriantation = true;
+  PlayEffect(effectedObjects);
   if (isCallBaseNextStep) cellManager->NextStep();
 }
 
@@ -48,6 +60,8 @@ void ShakeListener::Describe(Type<ShakeListener>& type) {
   type.Field("ShakeDetectionThreshold", &ShakeListener::ShakeDetectionThreshold)
       .Field("MinShakeInterval", &ShakeListener::MinShakeInterval)
       .Field("cellManager", &ShakeListener::cellManager)
+      .Field("effectedObjects", &ShakeListener::effectedObjects)
+      .Field("countsSteps", &ShakeListener::countsSteps)
       .Field("shakeCount", &ShakeListener::shakeCount);
 }
 
@@ -62,8 +76,9 @@ void ShakeListener::OnUpdate() {
   if (glm::dot(acceleration, acceleration) < sqrShakeDetectionThreshold) return;
   if (now < timeSinceLastShake + MinShakeInterval || counter == shakeCount) return;
   timeSinceLastShake = now;
-  cellManager->NextStep();
   ++counter;
+  PlayEffect(effectedObjects);
+  if (countsSteps) cellManager->NextStep();
 }
 
 }  // namespace quorbit

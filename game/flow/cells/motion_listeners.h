@@ -9,7 +9,8 @@ namespace quorbit {
 bool IsHeld(DeviceOrientation orientation);
 
 // Waits for the phone to be turned to `targetOrientation`, then plays the transitions of `effectedObjects` and, with
-// `isCallBaseNextStep`, counts a step of the level script. It reports once.
+// `isCallBaseNextStep`, counts a step of the level script. It reports once, or with `repeats` again each time the
+// phone comes back to that orientation after leaving it, as a wrong way to hold the phone wants.
 class OrientationListener : public Component {
  public:
   static void Describe(Type<OrientationListener>& type);
@@ -17,6 +18,7 @@ class OrientationListener : public Component {
   Handle<BaseCellManager> cellManager;
   Handle<SceneObject> effectedObjects;
   bool isCallBaseNextStep = false;
+  bool repeats = false;
   DeviceOrientation targetOrientation = DeviceOrientation::Unknown;
   bool isChangeOriantation = false;
 
@@ -27,7 +29,8 @@ class OrientationListener : public Component {
 
 // Counts a step of the level script for each shake, up to `shakeCount` of them in its life (a negative count never
 // runs out: a level that a wrong move starts counting again needs that). Shakes closer together than
-// `MinShakeInterval` of real time count once.
+// `MinShakeInterval` of real time count once. Each shake that counts also plays the transitions of `effectedObjects`;
+// with `countsSteps` false it only plays them, for a shake that gets an answer but solves nothing.
 class ShakeListener : public Component {
  public:
   static void Describe(Type<ShakeListener>& type);
@@ -35,6 +38,8 @@ class ShakeListener : public Component {
   float ShakeDetectionThreshold = 3.2f;  // In g.
   float MinShakeInterval = 0.2f;
   Handle<BaseCellManager> cellManager;
+  Handle<SceneObject> effectedObjects;
+  bool countsSteps = true;
   int shakeCount = 1;
 
  protected:

@@ -27,6 +27,7 @@ void DrawCompleteCellManager::Describe(Type<DrawCompleteCellManager>& type) {
       .Field("LimitCircles", &DrawCompleteCellManager::LimitCircles)
       .Field("ForbiddenCircles", &DrawCompleteCellManager::ForbiddenCircles)
       .Field("TargetCircles", &DrawCompleteCellManager::TargetCircles)
+      .Field("FailurePlaces", &DrawCompleteCellManager::FailurePlaces)
       .Field("DrawCompleteMode", &DrawCompleteCellManager::DrawCompleteMode)
       .Field("TargetDirection", &DrawCompleteCellManager::TargetDirection)
       .Field("CircleMaxAcceptableDistanceOfStartAndFinish",
@@ -51,6 +52,7 @@ void DrawCompleteCellManager::OnStart() {
   LimitCircleRadius = RadiiOf(LimitCircles);
   ForbiddenCircleRadius = RadiiOf(ForbiddenCircles);
   TargetCircleRadius = RadiiOf(TargetCircles);
+  FailurePlaceRadius = RadiiOf(FailurePlaces);
 }
 
 void DrawCompleteCellManager::SetDrawing(bool enabled) const {
@@ -124,6 +126,14 @@ void DrawCompleteCellManager::OnUpdate() {
 
 void DrawCompleteCellManager::Fail(bool forgetTarget) {
   if (forgetTarget) CurrentTargetIndex = -1;
+  // Where the finger is now, or where it was last when the stroke failed by being let go.
+  FailedPlaceIndex = -1;
+  for (int index = 0; index < static_cast<int>(FailurePlaces.size()); ++index) {
+    if (IsInside(FailurePlaces[index], FailurePlaceRadius[index], true)) {
+      FailedPlaceIndex = index;
+      break;
+    }
+  }
   CurrentState = DRAW_COMPLETE_STATE::InputFailed;
 }
 
@@ -247,7 +257,13 @@ void DrawCompleteCellManager::UpdateCycleInputSuccessState() {
 
 void DrawCompleteCellManager::UpdateCycleInputFailedState() {
   if (!GiveFailImmediately && IsHeld()) return;
-  if (!MethodTransitions.empty()) MethodTransitions.front()->Play();
+  std::vector<Transition*> answer = MethodTransitions;
+  if (FailedPlaceIndex >= 0 && FailurePlaces[FailedPlaceIndex]) {
+    if (std::vector<Transition*> own = Transition::ChainsOf(FailurePlaces[FailedPlaceIndex]->Owner()); !own.empty()) {
+      answer = std::move(own);
+    }
+  }
+  if (!answer.empty()) answer.front()->Play();
   UpdateTimer = kOutcomeTime;
   CurrentState = DRAW_COMPLETE_STATE::FailureFinal;
 }

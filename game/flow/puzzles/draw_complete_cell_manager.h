@@ -33,7 +33,8 @@ enum class DRAW_COMPLETE_STATE {
 // The level script of the riddles answered with one stroke, drawn through the DrawLineController on the same object
 // and judged against circles of the level: targets to pass through, limits to stay inside, forbidden places to keep
 // out of, or a target that a drawn loop must point at. A right stroke plays every transition of the object and wins;
-// a wrong one plays the first, shows the failure, and lets the player draw again.
+// a wrong one plays the first, shows the failure, and lets the player draw again. Where the stroke went wrong inside
+// one of the `FailurePlaces` (circles too, the first that holds it), that place's own first transition plays instead.
 class DrawCompleteCellManager : public BaseCellManager {
  public:
   static void Describe(Type<DrawCompleteCellManager>& type);
@@ -60,13 +61,15 @@ class DrawCompleteCellManager : public BaseCellManager {
   std::vector<Handle<Image>> LimitCircles;
   std::vector<Handle<Image>> ForbiddenCircles;
   std::vector<Handle<Image>> TargetCircles;
+  std::vector<Handle<Image>> FailurePlaces;
   DRAW_COMPLETE_MODE DrawCompleteMode = DRAW_COMPLETE_MODE::None;
   std::string TargetDirection = "U";
   float CircleMaxAcceptableDistanceOfStartAndFinish = 180;
   bool GiveFailImmediately = false;
 
   Handle<DrawLineController> DrawLineControllerComponent;
-  std::vector<float> LimitCircleRadius, ForbiddenCircleRadius, TargetCircleRadius;
+  std::vector<float> LimitCircleRadius, ForbiddenCircleRadius, TargetCircleRadius, FailurePlaceRadius;
+  int FailedPlaceIndex = -1;  // Of the place where the stroke went wrong, or -1 for none.
   Vec2 StartingPoint{0};
   int CurrentTargetIndex = -1;
   std::vector<int> CompletedTargetIndexList;

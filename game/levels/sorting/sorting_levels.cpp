@@ -118,6 +118,7 @@ void Level83CellManager::Describe(Type<Level83CellManager>& type) {
       .Field("glass", &Level83CellManager::glass)
       .Field("finalTime", &Level83CellManager::finalTime)
       .Field("finalTransitionObject", &Level83CellManager::finalTransitionObject)
+      .Field("rejectTransitionObject", &Level83CellManager::rejectTransitionObject)
       .Field("items", &Level83CellManager::items)
       .Handler("OnEndDrag", &Level83CellManager::OnEndDrag)
       .Handler("Complete", &Level83CellManager::Complete)
@@ -153,11 +154,23 @@ void Level83CellManager::OnEndDrag(int index) {
     Complete(index);
     return;
   }
-  MoveTo(*item.rectTransform, item.defaultPos, kReturnTime);
   // Its own bin is not touched, so any bin it touches is another.
-  const bool inAnotherBin =
-      Touches(item.collider, paper) || Touches(item.collider, plastics) || Touches(item.collider, glass);
-  if (inAnotherBin) Failure();
+  int wrongBin = -1;
+  for (int bin : {0, 1, 2}) {
+    if (Touches(item.collider, BinFor(static_cast<TrashType>(bin)))) {
+      wrongBin = bin;
+      break;
+    }
+  }
+  MoveTo(*item.rectTransform, item.defaultPos, kReturnTime);
+  if (wrongBin < 0) return;
+  // The bin it was put in answers as well, with its own chain of `rejectTransitionObject`.
+  if (rejectTransitionObject) {
+    if (const std::vector<Transition*> chains = Transition::ChainsOf(*rejectTransitionObject); !chains.empty()) {
+      chains[static_cast<std::size_t>(wrongBin) < chains.size() ? wrongBin : 0]->Play();
+    }
+  }
+  Failure();
 }
 
 void Level83CellManager::Complete(int index) {

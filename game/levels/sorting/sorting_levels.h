@@ -94,6 +94,8 @@ class Level83CellManager : public BaseCellManager {
   Handle<BoxCollider> paper, plastics, glass;
   float finalTime = 2;
   Handle<SceneObject> finalTransitionObject;  // Its first chain plays as the last item goes into its bin.
+  // Its chains answer a wrong drop, one for each bin in the order glass, plastics, paper; with fewer, the first.
+  Handle<SceneObject> rejectTransitionObject;
   std::vector<Items> items;
   std::vector<bool> completed;
   bool isFinished = false;

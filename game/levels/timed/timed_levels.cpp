@@ -181,11 +181,7 @@ void level296CellManager::TurnTowards(float degrees) {
 }
 
 void level296CellManagerCollider::Describe(Type<level296CellManagerCollider>& type) {
-  type.Base<DragToTargetCellManager>();
-}
-
-void level296CellManagerCollider::OnDrop(SceneObject&, SceneObject& other) {
-  if (Transition* transition = TransitionOf(other)) transition->Play();
+  type.Base<TargetAnswersCellManager>();
 }
 
 void Level3242HoldButton::Describe(Type<Level3242HoldButton>& type) {

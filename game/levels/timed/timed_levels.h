@@ -132,12 +132,9 @@ class level296CellManager : public Component {
 
 // The swing level's listener: what the pushed thing meets plays its first transition, as long as the level is not
 // done. The goal's transition ends the level.
-class level296CellManagerCollider : public DragToTargetCellManager {
+class level296CellManagerCollider : public TargetAnswersCellManager {
  public:
   static void Describe(Type<level296CellManagerCollider>& type);
-
- protected:
-  void OnDrop(SceneObject& player, SceneObject& other) override;
 };
 
 // A button that is held down: while it is, the value on `weigherValue` climbs from 65 by 8 a second; let go before

@@ -32,17 +32,22 @@ children:
 )");
   SceneObject& level = script.Owner();
   const auto tap = [&](const char* name) { script.SetNumberOnObject(level.FindChild(name)); };
+  int wrongs = 0;
+  script.onWrong.Subscribe([&] { ++wrongs; });
   tap("2");
   EXPECT_EQ(level.FindChild("2/Badge/Number")->Get<Text>().text, "1");
   EXPECT_FALSE(level.FindChild("Prompt")->IsActive());
   tap("2");
   EXPECT_EQ(script.StepSize(), 1) << "a numbered button takes no second badge";
+  EXPECT_EQ(wrongs, 0);
   tap("1");
+  EXPECT_EQ(wrongs, 1) << "the scene hears of the wrong tap";
   EXPECT_TRUE(Failed());
   EXPECT_TRUE(level.FindChild("Prompt")->IsActive());
   EXPECT_FALSE(level.FindChild("2/Badge")) << "the badges go a second after the wrong tap";
 
   for (const char* name : {"2", "3", "1"}) tap(name);
+  EXPECT_EQ(wrongs, 1);
   RunFor(0.9);
   EXPECT_EQ(successes, 0);
   RunFor(0.2);

@@ -118,6 +118,33 @@ Level:
   EXPECT_FLOAT_EQ(Named("Lamp").rotation, 90);
 }
 
+TEST_F(InputListenersTest, ARepeatingTurnPlaysEachTimeThePhoneComesBackButHoldingItPlaysOnce) {
+  Show(R"(
+Level:
+  RecordingCellManager: {questionStepSize: 9}
+  children:
+    Tilted: {OrientationListener: {targetOrientation: LandscapeLeft, repeats: true, effectedObjects: Lamp}}
+    Lamp: {plays: {turn: Lamp, by: 90, in: 0}}
+)");
+  Play("tilt left\nwait 1\ntilt upright\nwait 0.5\ntilt left\nwait 0.5\ntilt right\nwait 0.5\ntilt left\nwait 0.5");
+  EXPECT_FLOAT_EQ(Named("Lamp").rotation, 270);
+  EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(InputListenersTest, AShakeThatCountsNoStepStillPlaysItsEffectEachTime) {
+  Show(R"(
+Level:
+  RecordingCellManager: {questionStepSize: 1}
+  ShakeListener: {shakeCount: -1, countsSteps: false, effectedObjects: Lamp}
+  children:
+    Lamp: {plays: {turn: Lamp, by: 90, in: 0}}
+)");
+  Play("wait 0.5\nshake\nwait 0.5\nshake\nwait 0.5");
+  EXPECT_FLOAT_EQ(Named("Lamp").rotation, 180);
+  EXPECT_TRUE(Reports().empty());
+  EXPECT_EQ(StartedGameManager().State(), GameState::Idle);
+}
+
 TEST_F(InputListenersTest, ASwipeIsToldByCompassAndByEveryAreaItBeganIn) {
   const std::pair<Vec2, char> ways[] = {{{0, 5}, 'N'},  {{0, -5}, 'S'},  {{-5, 0}, 'W'}, {{5, 0}, 'E'}, {{5, 5}, 'N'},
                                         {{5, -5}, 'E'}, {{-5, -5}, 'S'}, {{-5, 5}, 'N'}, {{0, 0}, 'U'}};

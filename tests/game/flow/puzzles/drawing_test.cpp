@@ -111,6 +111,43 @@ TEST_F(DrawingTest, ACircleMustStayInItsLimitsAndEndWhereItBegan) {
   }
 }
 
+TEST_F(DrawingTest, AStrokeThatGoesWrongInAFailurePlaceGetsThatPlacesOwnAnswer) {
+  // Each place marks itself; the level's own first transition turns it.
+  const std::string_view circles = R"(
+    Ring: {at: [0, 0], size: 900, Image: {}}
+    Hole: {at: [0, 0], size: 200, Image: {}, plays: {move: Hole, by: [0, 1], in: 0}}
+    Sky: {at: [0, 800], size: 300, Image: {}, plays: {move: Sky, by: [0, 1], in: 0}}
+    N: {at: [0, 300], size: 120, Image: {}}
+    S: {at: [0, -300], size: 120, Image: {}}
+    E: {at: [300, 0], size: 120, Image: {}}
+    W: {at: [-300, 0], size: 120, Image: {}}
+    Up: {at: [0, 800], size: 10, TouchArea: {}}
+    Up2: {at: [100, 850], size: 10, TouchArea: {}}
+    Aside: {at: [600, -700], size: 10, TouchArea: {}}
+)";
+  const std::string_view manager =
+      "DrawCompleteCellManager: {DrawCompleteMode: Circular, LimitCircles: [Ring], ForbiddenCircles: [Hole], "
+      "TargetCircles: [N, E, S, W], FailurePlaces: [Hole, Sky]}";
+  struct Case {
+    const char* stroke;
+    bool hole, sky, level;
+  };
+  for (const Case& wrong : {Case{"draw N E Hole S W N", true, false, false},  // Into the hole, then on round.
+                            Case{"draw Up Up2 Up", false, true, false},       // Begun in the sky.
+                            Case{"draw Aside Up2", false, false, true},       // Begun in no place.
+                            Case{"draw N E S", false, false, true}}) {        // Let go short, on the ring.
+    Board(manager, circles);
+    Play(wrong.stroke);
+    EXPECT_FALSE(Won()) << wrong.stroke;
+    EXPECT_EQ(Named("Hole").position.y, wrong.hole ? 1 : 0) << wrong.stroke;
+    EXPECT_EQ(Named("Sky").position.y, wrong.sky ? 801 : 800) << wrong.stroke;
+    EXPECT_EQ(Shakes(), wrong.level ? 1 : 0) << wrong.stroke;
+    Named("Level").Destroy();
+    StartedGameManager().SetState(GameState::Playing);
+    Step();
+  }
+}
+
 TEST_F(DrawingTest, ALoopMustLieOnTheAskedSideOfItsTarget) {
   const std::string_view circles = R"(
     Sun: {at: [300, 0], size: 200, Image: {}}

@@ -119,10 +119,13 @@ Level:
     plastics: Plastics
     paper: Paper
     finalTransitionObject: Tidy
+    rejectTransitionObject: Reject
     items: [{collider: Jar, rectTransform: Jar, image: Jar, trashType: Glass}, {collider: News, rectTransform: News, image: News, trashType: Paper}]
   children:
     Flag: {size: 10}
     Tidy: {plays: {scale: Flag, to: 2, in: 0.1}}
+    # Each bin's answer to a wrong drop marks its number.
+    Reject: {plays: [[{move: Flag, to: [0, 1], in: 0}], [{move: Flag, to: [0, 2], in: 0}], [{move: Flag, to: [0, 3], in: 0}]]}
     Glass: {at: [-300, 0], size: 300, BoxCollider: {}}
     Plastics: {at: [0, 0], size: 300, BoxCollider: {}}
     Paper: {at: [300, 0], size: 300, BoxCollider: {}}
@@ -135,12 +138,14 @@ TEST_F(SortingTest, ABinTakesItsOwnWasteSendsBackTheRestAndFailsOnlyAWrongBin) {
     Vec2 dropped;
     bool placed;
     bool failure;
+    float answer;  // The mark of the bin that threw it back, or 0.
   };
   const Case cases[] = {
-      {{-300, 0}, true, false},  // In its own bin.
-      {{-150, 0}, true, false},  // Across its own bin and plastics.
-      {{0, 0}, false, true},     // In plastics only.
-      {{0, 400}, false, false},  // In none.
+      {{-300, 0}, true, false, 0},  // In its own bin.
+      {{-150, 0}, true, false, 0},  // Across its own bin and plastics.
+      {{0, 0}, false, true, 2},     // In plastics only.
+      {{300, 0}, false, true, 3},   // In paper.
+      {{0, 400}, false, false, 0},  // In none.
   };
   for (const Case& drop : cases) {
     Show(kBins);
@@ -152,6 +157,7 @@ TEST_F(SortingTest, ABinTakesItsOwnWasteSendsBackTheRestAndFailsOnlyAWrongBin) {
     EXPECT_EQ(At("Jar"), drop.placed ? Vec2(-300, 0) : Vec2(-200, -600)) << drop.dropped.x;
     EXPECT_NEAR(Named("Jar").Get<Image>().tint.a, drop.placed ? 0 : 1, 0.01) << drop.dropped.x;
     EXPECT_EQ(FailureShown(), drop.failure) << drop.dropped.x;
+    EXPECT_EQ(At("Flag").y, drop.answer) << drop.dropped.x;
     Named("Level").Destroy();
     ClearFailure();
     Step();
