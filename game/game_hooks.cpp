@@ -225,7 +225,6 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<DragUpper, ArtPuzzleVariables, ArtPuzzleController>();
   types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();
   types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
-  types.Add<HeavyPush>();
   types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();
   types.Add<SingleInput, TextInput, DragBackDefaultPosition, CircularDrag, DiagonalDrag>();
   types

@@ -38,9 +38,7 @@ void BaseCellManager::Failure() {
 }
 
 void BaseCellManager::ReportSuccess() const {
-  if (!IsLevelInPlay()) return;
-  solved = true;
-  GameManager::Instance()->Success();
+  if (IsLevelInPlay()) GameManager::Instance()->Success();
 }
 
 void BaseCellManager::ReportSuccessOnce() {
@@ -53,7 +51,6 @@ void BaseCellManager::ReportFailure() const {
 }
 
 void BaseCellManager::StartFinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime) {
-  solved = true;
   StartTask(C_FinalSequence(std::move(effectedObject), startTime, endTime));
 }
 

@@ -36,8 +36,6 @@ class BaseCellManager : public Component {
   const Question& question() const { return m_question; }
   void SetQuestion(Question value) { m_question = std::move(value); }
   int StepSize() const { return stepSize; }
-  // Whether the riddle has been solved, or its winning ending has begun.
-  bool IsSolved() const { return solved; }
   int QuestionStepSize() const { return questionStepSize; }
 
   bool isDrawOneLineLevel = false;
@@ -64,7 +62,6 @@ class BaseCellManager : public Component {
 
   int questionStepSize = 1;
   int stepSize = 0;
-  mutable bool solved = false;
 
  private:
   Task C_FinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime);

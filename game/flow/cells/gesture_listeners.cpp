@@ -4,9 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/clock.h"
 #include "engine/physics/physics.h"
-#include "engine/ui/pointer.h"
 #include "game/startup/utilities/screen_location_utility.h"
 
 namespace quorbit {
@@ -76,78 +74,6 @@ void MultiSwipeListener::Describe(Type<MultiSwipeListener>& type) {
 void MultiSwipeListener::OnMultiSwipe(Vec2 /*way*/) {
   if (!targetObject) return;
   if (Transition* transition = targetObject->Find<Transition>()) transition->PlaySet();
-}
-
-void HeavyPush::Describe(Type<HeavyPush>& type) {
-  type.Base<FingerListener>()
-      .Field("fingersNeeded", &HeavyPush::fingersNeeded)
-      .Field("give", &HeavyPush::give)
-      .Field("onStrain", &HeavyPush::onStrain)
-      .Field("onTooFew", &HeavyPush::onTooFew)
-      .Field("onPushLeft", &HeavyPush::onPushLeft)
-      .Field("onPushRight", &HeavyPush::onPushRight);
-}
-
-void HeavyPush::HandleDown(Finger& finger) {
-  if (pushed) return;
-  // A finger that lands while it slides home takes it from where it was let go.
-  if (fingers.empty() && !returning) home = Owner().position;
-  std::erase_if(fingers, [](const Handle<Finger>& held) { return !held; });
-  fingers.emplace_back(finger);
-}
-
-void HeavyPush::HandleUpdate(Finger& finger) {
-  if (pushed || TryPush()) return;
-  if (static_cast<int>(fingers.size()) >= fingersNeeded) return;
-  const Vec2 way = finger.SwipeDelta();
-  if (glm::length(way) < kStrainDistance) return;
-  if (!straining) {
-    straining = true;
-    onStrain.Raise();
-  }
-  // It gives less and less the farther the finger goes.
-  const Vec2 moved = MovementOf(Owner(), way);
-  const float length = glm::length(moved);
-  if (length > 0) Owner().position = home + moved / length * give * (1 - std::exp(-length / (4 * give)));
-  returning = false;
-}
-
-bool HeavyPush::TryPush() {
-  if (static_cast<int>(fingers.size()) < fingersNeeded) return false;
-  Vec2 mean(0);
-  for (const Handle<Finger>& held : fingers) {
-    if (!held || glm::length(held->SwipeDelta()) < kPushDistance) return false;
-    if (glm::dot(held->SwipeDelta(), fingers.front()->SwipeDelta()) <= 0) return false;
-    mean += held->SwipeDelta();
-  }
-  pushed = true;
-  straining = returning = false;
-  Owner().position = home;
-  (mean.x > 0 ? onPushRight : onPushLeft).Raise();
-  return true;
-}
-
-void HeavyPush::HandleUp(Finger& finger) {
-  std::erase_if(fingers, [&](const Handle<Finger>& held) { return !held || held.Get() == &finger; });
-  if (pushed || !fingers.empty()) return;
-  returning = true;
-  if (std::exchange(straining, false)) onTooFew.Raise();
-}
-
-void HeavyPush::OnUpdate() {
-  if (!returning) return;
-  Vec2& position = Owner().position;
-  position += (home - position) * std::min(1.0f, kHomeRate * The<Clock>().DeltaTime());
-  if (glm::distance(position, home) < 0.5f) {
-    position = home;
-    returning = false;
-  }
-}
-
-void HeavyPush::OnDisable() {
-  FingerListener::OnDisable();
-  fingers.clear();
-  straining = false;
 }
 
 void SwipeListener::Describe(Type<SwipeListener>& type) {

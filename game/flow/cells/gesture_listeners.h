@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/input/finger_listener.h"
 #include "engine/input/fingers.h"
 #include "engine/motion/transition.h"
 #include "game/flow/cells/base_cell_manager.h"
@@ -45,44 +44,6 @@ class MultiSwipeListener : public Component {
   void OnMultiSwipe(Vec2 way);
 
   Handle<SceneObject> targetObject;
-};
-
-// A thing too heavy for one finger. Fewer fingers than `fingersNeeded` that drag it make it strain and give a little
-// way, and it slides home when they lift (`onTooFew`). Enough fingers down on it together, all moving the same way,
-// push it, slow or quick: `onPushLeft` or `onPushRight` by the way they went. It is pushed once.
-class HeavyPush : public FingerListener {
- public:
-  static void Describe(Type<HeavyPush>& type);
-
-  bool IsPushed() const { return pushed; }
-
-  int fingersNeeded = 2;
-  float give = 40;  // The farthest that too few fingers move it, in its parent's units.
-  Signal<> onStrain;  // The first time too few fingers drag it, after they land.
-  Signal<> onTooFew;  // When they have all lifted again.
-  Signal<> onPushLeft;
-  Signal<> onPushRight;
-
- protected:
-  void HandleDown(Finger& finger) override;
-  void HandleUpdate(Finger& finger) override;
-  void HandleUp(Finger& finger) override;
-  void OnUpdate() override;
-  void OnDisable() override;
-
- private:
-  // How far a finger goes before it counts as dragging, and as pushing, in screen units.
-  static constexpr float kStrainDistance = 20;
-  static constexpr float kPushDistance = 80;
-  static constexpr float kHomeRate = 12;  // Of the way home, a second.
-
-  bool TryPush();
-
-  std::vector<Handle<Finger>> fingers;  // Down on it now.
-  Vec2 home{0};
-  bool straining = false;
-  bool returning = false;
-  bool pushed = false;
 };
 
 // Tells which of its areas a swipe began in, and which way it went. While it exists, a finger may rest as long as a

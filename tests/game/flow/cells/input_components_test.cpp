@@ -8,14 +8,11 @@
 namespace quorbit {
 namespace {
 
-// Writes down the answers that reach it, and begins its winning ending on "Right".
+// Writes down the answers that reach it.
 class AnswerCellManager : public BaseCellManager {
  public:
   static void Describe(Type<AnswerCellManager>& type) { type.Base<BaseCellManager>(); }
-  void NextStepWithValues(std::vector<std::string> values) override {
-    if (values == std::vector<std::string>{"Right"}) StartFinalSequence({}, 60, 60);
-    answers.push_back(values);
-  }
+  void NextStepWithValues(std::vector<std::string> values) override { answers.push_back(values); }
   std::vector<std::vector<std::string>> answers;
 };
 
@@ -49,7 +46,7 @@ Level:
   EXPECT_THAT(Answers(), ElementsAre(ElementsAre("2"), ElementsAre("0")));
 }
 
-TEST_F(InputComponentsTest, ATypedAnswerIsSubmittedAndTheFieldEmptiedUnlessItWins) {
+TEST_F(InputComponentsTest, ATypedAnswerIsSubmittedAndTheFieldEmptied) {
   Show(R"(
 Level:
   AnswerCellManager: {}
@@ -61,11 +58,6 @@ Level:
   Named("Answer").Get<TextInput>().Submit();
   EXPECT_THAT(Answers(), ElementsAre(ElementsAre("Seven")));
   EXPECT_EQ(Named("Field").Get<TextField>().GetText(), "");
-
-  // The winning answer stays in view while the level ends.
-  Play("tap Field\ntype Right");
-  Named("Answer").Get<TextInput>().Submit();
-  EXPECT_EQ(Named("Field").Get<TextField>().GetText(), "Right");
 }
 
 TEST_F(InputComponentsTest, ConstrainedDragsKeepTheirPathAndADroppedPieceGoesHomeUnlessHeld) {

@@ -192,49 +192,5 @@ Elsewhere: {at: [0, -600], size: 300, Panel: {}}
   EXPECT_FLOAT_EQ(Named("Button").rotation, 10);
 }
 
-TEST_F(InputListenersTest, AHeavyThingGivesToOneFingerAndGoesTheWayOfSeveral) {
-  constexpr std::string_view kRoad = R"(
-Rock:
-  size: 300
-  Panel: {}
-  HeavyPush: {give: 40, onStrain: Strain.Play, onTooFew: Few.Play, onPushLeft: Left.Play, onPushRight: Right.Play}
-  transitions:
-    Strain: {turn: Rock, by: 1, in: 0}
-    Few: {turn: Rock, by: 10, in: 0}
-    Left: {turn: Rock, by: 100, in: 0}
-    Right: {turn: Rock, by: 1000, in: 0}
-)";
-  struct Case {
-    const char* steps;
-    float turned;  // Strains, too-fews and pushes, by their digits.
-  };
-  const Case cases[] = {
-      {"drag Rock by -400 0", 11},
-      {"swipe Rock left", 11},
-      {"tap Rock", 0},
-      {"swipe Rock left 2", 100},
-      {"swipe Rock right 3", 1000},
-      {"swipe Rock left 2\nswipe Rock right 2\ndrag Rock by 300 0", 100},
-  };
-  for (const Case& test : cases) {
-    SceneObject& canvas = Show(kRoad);
-    Play(test.steps);
-    RunFor(1);
-    EXPECT_FLOAT_EQ(Named("Rock").rotation, test.turned) << test.steps;
-    EXPECT_NEAR(Named("Rock").position.x, 0, 0.5f) << test.steps << ": it is back home";
-    canvas.Destroy();
-    Step();
-  }
-
-  // While one finger holds it, it gives only so far, and the other way as well.
-  Show(kRoad);
-  Play("press Rock\nmove by -400 0");
-  EXPECT_LT(Named("Rock").position.x, -10);
-  EXPECT_GT(Named("Rock").position.x, -40);
-  Play("move by 800 0");
-  EXPECT_GT(Named("Rock").position.x, 10);
-  Play("release");
-}
-
 }  // namespace
 }  // namespace quorbit
