@@ -123,6 +123,7 @@ void IllusionCellManager::Describe(Type<IllusionCellManager>& type) {
       .Field("finalTranstionEndTime", &IllusionCellManager::finalTranstionEndTime)
       .Field("effectedObject", &IllusionCellManager::effectedObject)
       .Field("showYourProofTransitions", &IllusionCellManager::showYourProofTransitions)
+      .Field("wrongAnswerTransitions", &IllusionCellManager::wrongAnswerTransitions)
       .Field("preSteps", &IllusionCellManager::preSteps);
 }
 
@@ -142,7 +143,10 @@ void IllusionCellManager::NextStepWithValues(std::vector<std::string> values) {
   if (values.size() > 1) return;
   // Anything that is not a whole number is simply a wrong answer.
   const std::optional<int> number = values.empty() ? std::nullopt : Parse<int>(AsciiDigits(values.front()));
-  if (!number || *number != answer) return ReportFailure();
+  if (!number || *number != answer) {
+    if (wrongAnswerTransitions) PlaySetOnOrBelow(*wrongAnswerTransitions);
+    return ReportFailure();
+  }
   const bool shown = std::ranges::all_of(preSteps, &PreStep::done);
   if (shown || !showYourProofTransitions) {
     StartFinalSequence(effectedObject, finalTranstionStartTime, finalTranstionEndTime);

@@ -59,6 +59,7 @@ struct Codec<PreStep> {
 
 // A picture that fools the eye, and a number to type. The drags that show the trick are counted and marked in
 // `preSteps`; the right number typed before they are all done plays `showYourProofTransitions` instead of winning.
+// A wrong number plays `wrongAnswerTransitions`, if there are any, with the failure.
 class IllusionCellManager : public BaseCellManager {
  public:
   static void Describe(Type<IllusionCellManager>& type);
@@ -72,6 +73,7 @@ class IllusionCellManager : public BaseCellManager {
   float finalTranstionEndTime = 1;
   Handle<SceneObject> effectedObject;
   Handle<SceneObject> showYourProofTransitions;
+  Handle<SceneObject> wrongAnswerTransitions;
   std::vector<PreStep> preSteps;
 };
 

@@ -98,11 +98,12 @@ TEST_F(ContactCellManagersTest, AFailureBetweenDropsKeepsThePlacesConsumedCounte
 TEST_F(ContactCellManagersTest, AnIllusionWantsItsDragsBeforeItsNumber) {
   auto& script = Level<IllusionCellManager>(R"(
 IllusionCellManager: {questionStepSize: 1, answer: 4, preSteps: [false], showYourProofTransitions: Proof,
-                      finalTranstionStartTime: 0, finalTranstionEndTime: 0}
+                      wrongAnswerTransitions: Doubt, finalTranstionStartTime: 0, finalTranstionEndTime: 0}
 children:
   Crayon: {Draggable: {}, BoxCollider: {}}
   Box: {}
   Proof: {plays: {turn: Proof, by: 5, in: 0}}
+  Doubt: {plays: {turn: Doubt, by: 1, in: 0}}
 )");
   SceneObject& level = script.Owner();
   for (const char* wrong : {"3", "", "four", "99999999999999999999"}) {
@@ -111,8 +112,10 @@ children:
     EXPECT_TRUE(FailureShown()) << '"' << wrong << "\" is a wrong answer";
     RunFor(3);
   }
+  EXPECT_FLOAT_EQ(Turn(level, "Doubt"), 4) << "each wrong number has its own answer";
   script.NextStepWithValues({"4"});
   Step();
+  EXPECT_FLOAT_EQ(Turn(level, "Doubt"), 4);
   EXPECT_FLOAT_EQ(Turn(level, "Proof"), 5) << "the right number before the drag asks for the proof";
   EXPECT_EQ(successes, 0);
 
