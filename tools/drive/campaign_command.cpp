@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/error.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/profile/profile_manager.h"
@@ -82,6 +84,21 @@ std::optional<std::string> OptionValue(const Arguments& arguments, std::string_v
   for (const std::string& argument : arguments)
     if (argument.starts_with(prefix)) return argument.substr(prefix.size());
   return std::nullopt;
+}
+
+int LevelOfQuestion(int question) {
+  const LevelOrder* order = The<Resources>().LoadConfig<LevelOrder>();
+  if (!order) return 0;
+  const auto found = std::ranges::find(order->questions, question);
+  return found == order->questions.end() ? 0 : static_cast<int>(found - order->questions.begin()) + 1;
+}
+
+void StartAtLevel(DrivenGame& game, int level) {
+  if (level > 1) SkipTo(game, level);
+  GameManager& manager = *GameManager::Instance();
+  const auto playing = [&] { return manager.State() == GameState::Playing; };
+  if (!game.driver.WaitUntil(playing, kFirstLevelPatience) && HasMap()) PlayFromTheMap(game, "the map");
+  if (!game.driver.WaitUntil(playing, kLevelPatience)) throw Error("level {0} did not start", level);
 }
 
 int LevelCount() {

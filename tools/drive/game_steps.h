@@ -46,6 +46,13 @@ void PlayFromTheMap(DrivenGame& game, const std::string& name);
 // How many levels the game has, once it has started.
 int LevelCount();
 
+// Where the question stands in the sequence, from level 1, or 0 when the sequence does not hold it.
+int LevelOfQuestion(int question);
+
+// Makes the player of a started game one who has won every level before `level` and comes back to it: from the map,
+// into that level, which then plays as it would in the sequence, with its number and what follows its win.
+void StartAtLevel(DrivenGame& game, int level);
+
 // Plays from the boot as a player, new or returning, to the end of level `lastLevel` (0: the last there is), and tells
 // `won` of each level once its win is saved, with what came between it and the next. A `firstLevel` above 1 makes a
 // new player one who has won the levels before it, and who comes back to the game at that level. Throws, after

@@ -14,6 +14,11 @@ void Play(DrivenGame& game, const Arguments& arguments) {
   const std::string script = name == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : ReadFile(name);
   if (game.options.question > 0) {
     StartAsPlayer(game);
+  }
+  if (const int level = game.options.question > 0 ? LevelOfQuestion(game.options.question) : 0; level > 0) {
+    StartAtLevel(game, level);
+  } else if (game.options.question > 0) {
+    // A riddle outside the sequence is played under its own number.
     GameManager& manager = *GameManager::Instance();
     manager.SRPlayLevel(game.options.question);
     if (!game.driver.WaitUntil([&] { return manager.State() == GameState::Playing; }, kLevelStartPatience))
