@@ -317,5 +317,34 @@ TEST_F(DragLevelTest, AThingStretchesWithHowFarItHasComeAndReachingTheTargetGive
   EXPECT_FLOAT_EQ(Named("Pole").position.y, 0);
 }
 
+TEST_F(DragLevelTest, ALevelLeftDuringItsEndingWinsNothingAfterwards) {
+  struct Case {
+    std::string_view level;
+    std::string_view pair[2];
+  };
+  for (const Case& test : {Case{kDeliveryLevel, {"Gift", "Door"}}, Case{kBubbleLevel, {"Apple", "Basket"}}}) {
+    SceneObject& canvas = Show(test.level);
+    auto& script = *Named("Level").FindAll<BaseCellManager>().front();
+    for (int i = 0; i < 3; ++i) script.NextStepWithInteraction({H(test.pair[0]), H(test.pair[1])});
+    RunFor(0.5);
+    canvas.Destroy();
+    RunFor(8);
+    EXPECT_EQ(successes, 0) << test.level.substr(0, 40);
+  }
+  // A counted contact's win is a call on unscaled time, and it too ends with its level.
+  SceneObject& canvas = Show(R"(
+Level:
+  anchor: fill
+  Level3016CellManager: {maxCollideNumber: 1, gameWinDuration: 1}
+  children:
+    A: {tag: Player}
+    B: {tag: Player}
+)");
+  ScriptOf<Level3016CellManager>().NextStepWithInteraction({H("A"), H("B")});
+  canvas.Destroy();
+  RunFor(2);
+  EXPECT_EQ(successes, 0);
+}
+
 }  // namespace
 }  // namespace quorbit
