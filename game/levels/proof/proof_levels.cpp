@@ -270,10 +270,19 @@ Handle<SceneObject>& Level3186CellManager::Panel(int index) {
   }
 }
 
+bool& Level3186CellManager::ScreenClicked(int index) {
+  switch (index) {
+    case 1: return screen1Clicked;
+    case 2: return screen2Clicked;
+    case 3: return screen3Clicked;
+    default: return screen4Clicked;
+  }
+}
+
 void Level3186CellManager::IncreaseSteps(int index) {
   if (index < 1 || index > kScreens) return;
   if (const Handle<SceneObject>& panel = Panel(index)) panel->SetActive(true);
-  if (!std::exchange(screenClicked[index - 1], true)) ++stepCounter;
+  if (!std::exchange(ScreenClicked(index), true)) ++stepCounter;
 }
 
 void Level3186CellManager::CheckAnswer(int index) {

@@ -323,11 +323,15 @@ class Level3186CellManager : public BaseCellManager {
 
  private:
   Handle<SceneObject>& Panel(int index);
+  bool& ScreenClicked(int index);
 
   Handle<SceneObject> panel1, panel2, panel3, panel4;
   Handle<SceneObject> showProofTransition;
   int stepCounter = 0;
-  std::array<bool, kScreens> screenClicked{};
+  bool screen1Clicked = false;
+  bool screen2Clicked = false;
+  bool screen3Clicked = false;
+  bool screen4Clicked = false;
 };
 
 // Proof moves counted as the fixed-moves level counts them, every reported pair a step; once they are all made,
