@@ -1,5 +1,7 @@
 #include "game/flow/cells/choice_cell_managers.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/core/text_utilities.h"
 #include "engine/motion/tweens.h"
@@ -12,6 +14,7 @@ void NumberInputCellManager::Describe(Type<NumberInputCellManager>& type) {
   type.Base<BaseCellManager>()
       .Field("answer", &NumberInputCellManager::answer)
       .Field("effectedObject", &NumberInputCellManager::effectedObject)
+      .Field("wrongAnswer", &NumberInputCellManager::wrongAnswer)
       .Field("finalTranstionStartTime", &NumberInputCellManager::finalTranstionStartTime)
       .Field("finalTranstionEndTime", &NumberInputCellManager::finalTranstionEndTime);
 }
@@ -22,10 +25,22 @@ void NumberInputCellManager::NextStepWithValues(std::vector<std::string> values)
   if (stepSize != questionStepSize || values.size() != 1) return;
   // Anything that is not a whole number is simply a wrong answer.
   const std::optional<int> number = Parse<int>(AsciiDigits(values.front()));
-  if (!number || *number != answer) return ReportFailure();
+  if (!number || *number != answer) {
+    AnswerWrong(number);
+    return ReportFailure();
+  }
   if (!effectedObject) return ReportSuccess();
   answered = true;
   StartFinalSequence(effectedObject, finalTranstionStartTime, finalTranstionEndTime);
+}
+
+void NumberInputCellManager::AnswerWrong(std::optional<int> number) const {
+  if (!wrongAnswer) return;
+  const std::vector<Transition*> chains = Transition::ChainsOf(*wrongAnswer);
+  if (chains.empty()) return;
+  const int last = static_cast<int>(chains.size()) - 1;
+  const int index = number && *number >= 0 ? std::min(*number, last) : last;
+  chains[static_cast<std::size_t>(index)]->Play();
 }
 
 void ShakeInputCellManager::Describe(Type<ShakeInputCellManager>& type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ namespace quorbit {
 // after it. Fewer submissions than `questionStepSize` are only counted, and nothing ever resets the count. With an
 // `effectedObject` the right number plays its transitions first, after `finalTranstionStartTime`, and wins
 // `finalTranstionEndTime` later; what is submitted meanwhile is not judged.
+// A wrong number n may be answered by the scene: `wrongAnswer`'s chains are played by position, the n-th for n, and
+// the last for a number past them or for anything that is not a number.
 class NumberInputCellManager : public BaseCellManager {
  public:
   static void Describe(Type<NumberInputCellManager>& type);
@@ -29,10 +32,13 @@ class NumberInputCellManager : public BaseCellManager {
  protected:
   int answer = 0;
   Handle<SceneObject> effectedObject;
+  Handle<SceneObject> wrongAnswer;
   float finalTranstionStartTime = 0.3f;
   float finalTranstionEndTime = 1.5f;
 
  private:
+  void AnswerWrong(std::optional<int> number) const;
+
   bool answered = false;
 };
 

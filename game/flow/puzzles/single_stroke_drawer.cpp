@@ -59,6 +59,7 @@ void DrawOneLineWorldController::Describe(Type<DrawOneLineWorldController>& type
   type.Base<WorldController>()
       .Field("_drawer", &DrawOneLineWorldController::_drawer)
       .Field("payoff", &DrawOneLineWorldController::payoff)
+      .Field("failure", &DrawOneLineWorldController::failure)
       .Handler("ShowHint", &DrawOneLineWorldController::ShowHint)
       .Handler("OnSuccess", &DrawOneLineWorldController::OnSuccess)
       .Handler("OnFailure", &DrawOneLineWorldController::OnFailure);
@@ -69,10 +70,18 @@ void DrawOneLineWorldController::OnCreate() {
   if (_drawer) _drawer->Initialize(*this);
 }
 
-void DrawOneLineWorldController::PlayPayoff() {
-  if (!payoff) return;
-  if (const std::vector<Transition*> chains = Transition::ChainsOf(*payoff); !chains.empty()) chains.front()->PlaySet();
+namespace {
+
+void PlayFirstChainOf(const Handle<SceneObject>& object) {
+  if (!object) return;
+  if (const std::vector<Transition*> chains = Transition::ChainsOf(*object); !chains.empty()) chains.front()->PlaySet();
 }
+
+}  // namespace
+
+void DrawOneLineWorldController::PlayPayoff() { PlayFirstChainOf(payoff); }
+
+void DrawOneLineWorldController::PlayFailure() { PlayFirstChainOf(failure); }
 
 void DrawOneLineWorldController::OnFingerDown(Vec2 fingerPosition) {
   if (!CanDraw) return;
@@ -336,7 +345,10 @@ void SingleStrokeDrawer::CompleteWithSuccess() {
 void SingleStrokeDrawer::CompleteWithFailure() {
   _draw = false;
   SetColor(failColor);
-  if (_surface) _surface->OnFailureDelegate.Raise();
+  if (_surface) {
+    _surface->PlayFailure();
+    _surface->OnFailureDelegate.Raise();
+  }
   if (shaker) {
     const Handle<SingleStrokeDrawer> self = this;
     shaker->ShakeTransform([self] {

@@ -43,6 +43,8 @@ class DrawOneLineWorldController : public WorldController {
   // Starts the transitions of `payoff`, when it has some: the scene's answer to a finished figure, played while the
   // win is on its way.
   void PlayPayoff();
+  // Starts the transitions of `failure`, when it has some: the scene's answer to a stroke that fails.
+  void PlayFailure();
 
   Handle<SingleStrokeDrawer> Drawer() const { return _drawer; }
 
@@ -51,6 +53,7 @@ class DrawOneLineWorldController : public WorldController {
   Event<Vec2, bool> EndDrag;     // The last point.
   bool CanDraw = true;
   Handle<SceneObject> payoff;
+  Handle<SceneObject> failure;
 
  protected:
   void OnCreate() override;

@@ -236,6 +236,30 @@ TEST_F(ChoiceCellManagersTest, ATypedNumberIsJudgedEachTimeAndAnythingElseIsWron
   EXPECT_EQ(successes, 1);
 }
 
+// The scene answers each wrong number by the chain at its place: the n-th for n, the last for the rest.
+TEST_F(ChoiceCellManagersTest, AWrongNumberPlaysTheSceneAnswerAtItsPlace) {
+  auto& script = Level<NumberInputCellManager>(R"(
+NumberInputCellManager: {answer: 3, wrongAnswer: Answers}
+children:
+  Answers:
+    plays:
+      - [{move: Kid, to: [0, 0], in: 0}]
+      - [{move: Kid, to: [100, 0], in: 0}]
+      - [{move: Kid, to: [200, 0], in: 0}]
+  Kid: {at: [-50, 0]}
+)");
+  SceneObject& kid = *script.Owner().FindChild("Kid");
+  const std::pair<const char*, float> cases[] = {{"1", 100}, {"0", 0}, {"2", 200}, {"9", 200}, {"sock", 200}};
+  for (const auto& [typed, x] : cases) {
+    kid.position = Vec2(-50, 0);
+    script.NextStepWithValues({typed});
+    EXPECT_TRUE(Failed()) << typed;
+    EXPECT_EQ(kid.position.x, x) << typed;
+  }
+  script.NextStepWithValues({"3"});
+  EXPECT_EQ(successes, 1);
+}
+
 TEST_F(ChoiceCellManagersTest, TheRightNumberPlaysItsEndingFirstAndNothingTypedMeanwhileCounts) {
   auto& script = Level<NumberInputCellManager>(R"(
 NumberInputCellManager: {answer: 4, effectedObject: Found, finalTranstionStartTime: 0.2, finalTranstionEndTime: 1}

@@ -60,12 +60,14 @@ TEST_F(DrawOneLineTest, TheLastLineWinsWhileTheFingerIsStillDown) {
   Play("release");
 }
 
-// The level's payoff (the letter's seal) plays for the finished figure, and not for a stroke that fails.
+// The level's payoff (the letter's seal) plays for the finished figure, and its answer to a failed stroke (the
+// writer's sigh) for a stroke that fails.
 TEST_F(DrawOneLineTest, OnlyTheFinishedFigurePlaysThePayoff) {
   Open("401", CanvasCellController::kNoLimit);
   Play("draw D C B A D");
   RunFor(0.5);
   EXPECT_EQ(Named("Seal").scale.x, 0);
+  EXPECT_GT(Named("Puff").scale.x, 0.5f) << "the failed stroke is answered";
   Play("draw A B C E D C A D B");
   RunFor(0.4);
   EXPECT_TRUE(Won());
