@@ -137,7 +137,7 @@ TEST_F(DrawOneLineTest, TheHintDrawsEveryLineOnceAndATouchStopsIt) {
   Open("403", CanvasCellController::kNoLimit);
   World().ShowHint();
   EXPECT_EQ(Drawer().CurrentColor(), Drawer().hintColor);
-  const std::vector<std::string> ids = {"H-T", "H-B", "J-B", "J-P", "P-Q", "J-Q", "T-J", "T-B"};
+  const std::vector<std::string> ids = {"T-E", "H-T", "H-B", "J-B", "J-P", "P-Q", "J-Q", "T-J"};
   RunFor(ids.size() * 1.0 + 0.3);
   for (const std::string& id : ids) {
     const PathDrawer* drawer = Drawer().DrawerOf(id);
@@ -149,7 +149,7 @@ TEST_F(DrawOneLineTest, TheHintDrawsEveryLineOnceAndATouchStopsIt) {
   EXPECT_EQ(Drawer().DrawerOf("H-T")->Direction(), -Drawer().DrawerOf("H-T")->Path.AToBDirection)
       << "drawn from T, its B end";
   RunFor(0.5);
-  EXPECT_FALSE(Drawer().DrawerOf("T-B")->IsVisible()) << "after a pause the drawing starts again";
+  EXPECT_FALSE(Drawer().DrawerOf("T-J")->IsVisible()) << "after a pause the drawing starts again";
 
   Play("press " + At("T"));
   EXPECT_FALSE(Drawer().IsHintShowing());
