@@ -241,6 +241,26 @@ Task Holder::MoveNearToHolderForTransfer(const Holder& target) {
   if (d > 0) co_await MoveToEnumerator(near, std::max(GetSpeedForDistance(d), 3.0f));
 }
 
+Task Holder::SpillBack(Handle<Holder> holder) {
+  _isPending = false;
+  if (!holder) co_return;
+  co_await MoveNearToHolderForTransfer(*holder);
+  if (!holder) co_return;
+  const bool toTheRight = holder->Owner().WorldPosition().x > Owner().WorldPosition().x;
+  const float lean = toTheRight ? -kRefusedTilt : kRefusedTilt;
+  co_await MoveTowards01(kTiltSpeed * 2, [&](float t) { Owner().rotation = lean * t; });
+  PlayClipIfCan(_spillBackClip, kTapVolume);
+  // Back from the brink, and a wobble the other way, as a hand pulls a glass back in time.
+  co_await MoveTowards01(kTiltSpeed * 1.5f, [&](float t) {
+    Owner().rotation = lean * (1 - t) - 0.3f * lean * std::sin(t * std::numbers::pi_v<float>);
+  });
+  Owner().rotation = 0;
+  const float d = glm::distance(Owner().WorldPosition(), _originalPoint);
+  if (d > 0) co_await MoveToEnumerator(_originalPoint, std::max(GetSpeedForDistance(d), 3.0f));
+  SetDrawingOrder(0, -3);
+  SetIsFront(false);
+}
+
 TubeContents Holder::Contents() const {
   TubeContents contents;
   for (const Handle<Liquid>& liquid : _liquids) contents.emplace_back(liquid->GroupId(), liquid->Value());

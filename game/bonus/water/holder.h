@@ -59,6 +59,8 @@ class Holder : public Component {
   static constexpr float kPourSpeed = 2;
   static constexpr float kSuccessMoveSpeed = 2;
   static constexpr float kTapVolume = 0.35f;
+  // How far a tube leans over one it may not pour into before the juice sloshes back.
+  static constexpr float kRefusedTilt = 38;
   // The front layer, on which a lifted or pouring tube is drawn over the others.
   static constexpr int kFrontLayer = 1;
 
@@ -92,6 +94,10 @@ class Holder : public Component {
   Task MoveAndTransferLiquid(Handle<Holder> holder, bool isExtendedVersion,
                              std::function<void()> onLiquidTransferComplete);
 
+  // A pour the rules do not allow: the tube leans over `holder`, the juice sloshes back before it spills, and the
+  // tube wobbles upright and goes home.
+  Task SpillBack(Handle<Holder> holder);
+
   // The tube's contents as the rules see them.
   TubeContents Contents() const;
   const std::vector<Handle<Liquid>>& Liquids() const { return _liquids; }
@@ -123,6 +129,7 @@ class Holder : public Component {
   Vec2 _transferNearOffset{1.6f, 2.6f};
   Handle<Sprite> _liquidLine;
   std::string _liquidTransferClip = "water_pour";
+  std::string _spillBackClip = "slosh";
   Handle<SortingGroup> _sortingGroup;
   Handle<SceneObject> _rewardIcon;
   Handle<Sprite> _holderIcon;

@@ -363,9 +363,20 @@ void WaterSortBonusLevelManager::OnDestroy() {
 
 // --- ColorWaterSortCellManager ---
 
+namespace {
+
+void PlayFirstChain(const Handle<SceneObject>& object) {
+  if (!object) return;
+  if (const std::vector<Transition*> chains = Transition::ChainsOf(*object); !chains.empty()) chains.front()->PlaySet();
+}
+
+}  // namespace
+
 void ColorWaterSortCellManager::Describe(Type<ColorWaterSortCellManager>& type) {
   type.Base<ThreeDimWorldBaseCellManager>()
       .Field("transparentColor", &ColorWaterSortCellManager::transparentColor)
+      .Field("refusedPourObject", &ColorWaterSortCellManager::refusedPourObject)
+      .Field("pouredObject", &ColorWaterSortCellManager::pouredObject)
       .Field("selectedLevel", &ColorWaterSortCellManager::selectedLevel)
       .Field("selectedLevelExtended", &ColorWaterSortCellManager::selectedLevelExtended)
       .Handler("ResetGame", &ColorWaterSortCellManager::ResetGame)
@@ -380,6 +391,9 @@ void ColorWaterSortCellManager::OnCreate() {
   WaterSortRenderTarget::Create(mirrorController.Get(), worldController.Get());
   waterSortController = dynamic_cast<WaterSortGameController*>(worldController.Get());
   if (!waterSortController) return;
+  waterSortController->answerRefusedPours = static_cast<bool>(refusedPourObject);
+  waterSortController->OnRefusedPourDelegate.Subscribe(this, [this] { PlayFirstChain(refusedPourObject); });
+  waterSortController->OnPouredDelegate.Subscribe(this, [this] { PlayFirstChain(pouredObject); });
   if (selectedLevelExtended == -1) {
     waterSortController->SetLevelData(selectedLevel, false);
   } else {

@@ -102,6 +102,11 @@ class ColorWaterSortCellManager : public ThreeDimWorldBaseCellManager {
   void ReleaseResources();
 
   Color transparentColor{1, 1, 1, 0};
+  // What the level's own scene does when a pour is refused: its first chain plays, and the lifted tube sloshes its
+  // juice back rather than another tube being lifted.
+  Handle<SceneObject> refusedPourObject;
+  // And what it does after each pour that the rules allow.
+  Handle<SceneObject> pouredObject;
   int selectedLevel = 0;
   int selectedLevelExtended = -1;
   Handle<WaterSortGameController> Controller() const { return waterSortController; }

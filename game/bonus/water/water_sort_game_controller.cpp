@@ -267,6 +267,11 @@ void WaterSortGameController::OnClickHolder(Holder& holder) {
     const bool refused =
         !target.empty() && (holder.IsFull() || (!customer && lifted->TopLiquid() &&
                                                 target.back().groupId != lifted->TopLiquid()->GroupId()));
+    if (refused && answerRefusedPours) {
+      StartSpillBack(*lifted, holder);
+      OnRefusedPourDelegate.Raise();
+      return;
+    }
     if (refused) {
       lifted->ClearPending();
       holder.StartPending();
@@ -296,12 +301,26 @@ void WaterSortGameController::StartPour(Holder& source, Holder& target) {
   source.StartTask(
       [](Handle<Holder> from, Handle<Holder> to, Handle<WaterSortGameController> game, bool customer) -> Task {
         co_await from->MoveAndTransferLiquid(to, customer, [game] {
-          if (game) game->CheckAndGameOver();
+          if (!game) return;
+          game->OnPouredDelegate.Raise();
+          game->CheckAndGameOver();
         });
         if (!game) co_return;
         game->_isTransfer = false;
         if (!customer && to && to->IsFullAndSuccess()) to->PlaySuccess();
       }(&source, into, self, customer));
+}
+
+void WaterSortGameController::StartSpillBack(Holder& source, Holder& target) {
+  _isTransfer = true;
+  source.Owner().SetAsLastSibling();
+  if (source.GetSortingGroup()) source.GetSortingGroup()->sortingOrder = 1;
+  if (source.HolderIcon()) source.HolderIcon()->sortingOrder = 1;
+  const Handle<WaterSortGameController> self = this;
+  source.StartTask([](Handle<Holder> from, Handle<Holder> to, Handle<WaterSortGameController> game) -> Task {
+    co_await from->SpillBack(to);
+    if (game) game->_isTransfer = false;
+  }(&source, &target, self));
 }
 
 // --- Winning ---

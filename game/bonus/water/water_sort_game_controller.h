@@ -80,6 +80,12 @@ class WaterSortGameController : public ThreeDimWorldControllerBase {
   Handle<SceneObject> _successHolderLocation;
   bool isActive = true;
   Handle<WaterSortBonusLevelManager> cellManager;
+  // A pour onto another colour, or into a full tube, is answered: the lifted tube sloshes its juice back and
+  // `OnRefusedPourDelegate` tells the level, instead of the tapped tube being lifted in its place.
+  bool answerRefusedPours = false;
+  Event<> OnRefusedPourDelegate;
+  // Every pour, once its amounts have settled and before the win test.
+  Event<> OnPouredDelegate;
   // Played with the success sequence.
   std::string successSound = "water_win";
 
@@ -95,6 +101,7 @@ class WaterSortGameController : public ThreeDimWorldControllerBase {
   void DestroyHolders();
   void ShowCustomer();
   void StartPour(Holder& source, Holder& target);
+  void StartSpillBack(Holder& source, Holder& target);
   std::vector<TubeContents> AllContents() const;
   Task SuccessRoutine();
   Task SuccessRoutineExtended(Handle<Holder> winningHolder);

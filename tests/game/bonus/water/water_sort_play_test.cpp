@@ -116,6 +116,47 @@ Level:
   EXPECT_NEAR(Named("Glass").scale.x, 2, 1e-4f);
 }
 
+TEST_F(WaterSortCellTest, ALevelThatAnswersRefusedPoursSloshesTheJuiceBackAndHearsEachPour) {
+  StartedGameManager();
+  SetContent("templates/water/test-world", R"yaml(
+use: water/world
+WaterSortGameController: {_levelHolderData: '{"map":[{"values":[0,1]},{"values":[1,0]},{"values":[0]}]}'}
+)yaml");
+  Show(R"yaml(
+Level:
+  anchor: fill
+  ColorWaterSortCellManager: {threeDimWorldTemplate: water/test-world, worldMirror: Mirror, selectedLevel: -1,
+                              refusedPourObject: Spill, pouredObject: Nice}
+  children:
+    Mirror: {size: [1100, 1650], Image: {keepAspect: false}, WorldToCanvasRenderer: {}, MirrorSelectAndDragController: {}}
+    No: {size: 10}
+    Yes: {size: 10}
+    Spill: {plays: {scale: No, by: 1, in: 0.1}}
+    Nice: {plays: {scale: Yes, by: 1, in: 0.1}}
+)yaml");
+  Step(2);
+  const Vec2 home = Game().Holders().at(0)->OriginalPoint();
+
+  // Blue onto red: nothing moves between the tubes, the tapped tube stays down, and the level answers.
+  Play("tap Tube1\nwait 0.3\ntap Tube3\nwait 0.2");
+  EXPECT_TRUE(Game().IsTransfer()) << "no tap is taken while the juice sloshes back";
+  Play("wait 1.5");
+  EXPECT_EQ(In(1), WaterColorSortLevel::GetLiquidDatas({{0, 1}}));
+  EXPECT_EQ(In(3), (TubeContents{{0, 1}}));
+  EXPECT_FALSE(Lifted(1));
+  EXPECT_FALSE(Lifted(3));
+  EXPECT_NEAR(glm::distance(Game().Holders().at(0)->Owner().WorldPosition(), home), 0, 1e-3f);
+  EXPECT_NEAR(Game().Holders().at(0)->Owner().rotation, 0, 1e-3f);
+  EXPECT_NEAR(Named("No").scale.x, 2, 1e-4f);
+  EXPECT_NEAR(Named("Yes").scale.x, 1, 1e-4f) << "a refused pour is no pour";
+
+  // Red onto red pours, and the level hears it once.
+  Play("tap Tube2\ntap Tube3\nwait 2.5");
+  EXPECT_EQ(In(3), (TubeContents{{0, 2}}));
+  EXPECT_NEAR(Named("Yes").scale.x, 2, 1e-4f);
+  EXPECT_NEAR(Named("No").scale.x, 2, 1e-4f);
+}
+
 // The water-sort cafe in the game scene, opened as the map's button opens it.
 class WaterSortBonusTest : public SdkTest {
  protected:
