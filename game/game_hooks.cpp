@@ -75,20 +75,20 @@
 #include "game/flow/puzzles/world_to_canvas.h"
 #include "game/levels/contacts/contact_levels.h"
 #include "game/levels/counts/count_levels.h"
+#include "game/levels/drag/delivery_levels.h"
+#include "game/levels/drag/drag_levels.h"
 #include "game/levels/drag_upper.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/levels/lying/lying_levels.h"
+#include "game/levels/pinch/pinch_levels.h"
+#include "game/levels/proof/proof_levels.h"
 #include "game/levels/puzzle_piece_drag.h"
 #include "game/levels/reactions/emoji_reactions.h"
 #include "game/levels/sliding/sliding_puzzles.h"
 #include "game/levels/sorting/sorting_levels.h"
-#include "game/levels/pinch/pinch_levels.h"
 #include "game/levels/taps/leaf_drop.h"
 #include "game/levels/taps/tap_levels.h"
-#include "game/levels/drag/delivery_levels.h"
-#include "game/levels/drag/drag_levels.h"
-#include "game/levels/proof/proof_levels.h"
 #include "game/levels/timed/timed_levels.h"
 #include "game/levels/who_is_not_alive_level_manager.h"
 #include "game/levels/xray/xray_levels.h"
@@ -246,8 +246,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The levels solved by carrying things onto others, and those of deliveries with an ending after the last.
   types.Add<TargetAnswersCellManager, KeyedPairCellManager, Level177CellManager, Level181CellManager,
             Level202CellManager, Level237CellManager, Level241CellManager, Level319CellManager>();
-  types.Add<Level3254CellManager, Level3260CellManager, Level3281CellManager, Level104CellManager,
-            Level123CellManager, Level3164CellManager, Level3189CellManager, Level3193CellManager>();
+  types.Add<Level3254CellManager, Level3260CellManager, Level3281CellManager, Level104CellManager, Level123CellManager,
+            Level3164CellManager, Level3189CellManager, Level3193CellManager>();
   types.Add<Level195CellManager, Level196CellManager, Level197CellManager, Level3016CellManager>();
   types.Add<Level35CellManager, Level39CellManager, Level3089CellManager, Level75CellManager>();
   // The levels of finding the proof before choosing, with their staffs, lenses and markers.

@@ -62,9 +62,7 @@ void DragToTargetCellManager::NextStepWithInteraction(std::vector<Handle<SceneOb
   OnDrop(*objects[0], *objects[1]);
 }
 
-void TargetAnswersCellManager::Describe(Type<TargetAnswersCellManager>& type) {
-  type.Base<DragToTargetCellManager>();
-}
+void TargetAnswersCellManager::Describe(Type<TargetAnswersCellManager>& type) { type.Base<DragToTargetCellManager>(); }
 
 void TargetAnswersCellManager::OnDrop(SceneObject&, SceneObject& other) {
   if (Transition* transition = TransitionOf(other)) transition->Play();

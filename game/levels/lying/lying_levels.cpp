@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kNoArrow = -1;
 
-
 }  // namespace
 
 void Level3158CellManager::Describe(Type<Level3158CellManager>& type) {

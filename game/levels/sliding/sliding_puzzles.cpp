@@ -14,7 +14,6 @@ constexpr int kLast = 2;
 
 PuzzlePieceDrag* DragOf(const SceneObject* piece) { return piece ? piece->Find<PuzzlePieceDrag>() : nullptr; }
 
-
 }  // namespace
 
 void ThreePiecePuzzle::Describe(Type<ThreePiecePuzzle>& type) {

@@ -24,7 +24,6 @@ bool IsGameWon() {
   return manager && manager->State() == GameState::Success;
 }
 
-
 // Into (-180, 180].
 float Normalized(float degrees) {
   degrees = std::fmod(degrees, kFullTurn);
