@@ -73,18 +73,22 @@
 #include "game/flow/puzzles/single_touch_controller.h"
 #include "game/flow/puzzles/ui_line_renderer.h"
 #include "game/flow/puzzles/world_to_canvas.h"
+#include "game/levels/contacts/contact_levels.h"
+#include "game/levels/counts/count_levels.h"
+#include "game/levels/drag/delivery_levels.h"
+#include "game/levels/drag/drag_levels.h"
 #include "game/levels/drag_upper.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/levels/lying/lying_levels.h"
+#include "game/levels/pinch/pinch_levels.h"
+#include "game/levels/proof/proof_levels.h"
 #include "game/levels/puzzle_piece_drag.h"
 #include "game/levels/reactions/emoji_reactions.h"
 #include "game/levels/sliding/sliding_puzzles.h"
 #include "game/levels/sorting/sorting_levels.h"
 #include "game/levels/taps/leaf_drop.h"
-#include "game/levels/drag/delivery_levels.h"
-#include "game/levels/drag/drag_levels.h"
-#include "game/levels/proof/proof_levels.h"
+#include "game/levels/taps/tap_levels.h"
 #include "game/levels/timed/timed_levels.h"
 #include "game/levels/who_is_not_alive_level_manager.h"
 #include "game/levels/xray/xray_levels.h"
@@ -242,8 +246,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The levels solved by carrying things onto others, and those of deliveries with an ending after the last.
   types.Add<TargetAnswersCellManager, KeyedPairCellManager, Level177CellManager, Level181CellManager,
             Level202CellManager, Level237CellManager, Level241CellManager, Level319CellManager>();
-  types.Add<Level3254CellManager, Level3260CellManager, Level3281CellManager, Level104CellManager,
-            Level123CellManager, Level3164CellManager, Level3189CellManager, Level3193CellManager>();
+  types.Add<Level3254CellManager, Level3260CellManager, Level3281CellManager, Level104CellManager, Level123CellManager,
+            Level3164CellManager, Level3189CellManager, Level3193CellManager>();
   types.Add<Level195CellManager, Level196CellManager, Level197CellManager, Level3016CellManager>();
   types.Add<Level35CellManager, Level39CellManager, Level3089CellManager, Level75CellManager>();
   // The levels of finding the proof before choosing, with their staffs, lenses and markers.
@@ -260,6 +264,20 @@ void RegisterGameTypes(TypeRegistry& types) {
   // The levels with mechanisms of their own: sliding rows, a double tap, an emoji chat, and sorting into containers.
   types.Add<Level322PuzzleControl, Level323PuzzleControl, Level44CellManager>();
   types.Add<Level3059CellManager, Level3059Emoji, Level81CellManager, Level83CellManager>();
+  // The levels solved by pinching something to the right size.
+  types.Add<PinchCellManager, ZoomPinchCellManager, Level3124CellManager, Level3159CellManager, Level3208CellManager,
+            Level3209CellManager, Level3228CellManager, Level3244CellManager>();
+  // The levels that end on a count of steps, drops or contacts.
+  types.Add<Level3217CellManager, Level310CellManager, level321CellManager, level304CellManager,
+            Level3272AnimationControl, Level3038CellManager, Level3057CellManager, Level3049CellManager>();
+  types.Add<Level41CellManager>();
+  // The levels of one right tap, press, swipe or move, and the props that answer a tap.
+  types.Add<Level3012CellManager, Level3116CellManager, Level3116Clickable, Level236SFXControl, Level238SFXControl>();
+  types.Add<Level3201CellManager, Level112Helper, Level3069CellManager, Level3071CellManager, Level3040CellManager,
+            Level3040BoyInside, Level3065CellManager>();
+  // The props that answer what is carried into them.
+  types.Add<Level3108CollisionScript, Level3088CollisionScript, Level3151CollisionScript, Level3063CellManager,
+            Level3063Vase, Level3073CellManager, Level3073BirdGlasses>();
   // Screen history and the back key.
   types.Add<UIManager>();
   // Ads.

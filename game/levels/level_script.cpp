@@ -1,5 +1,6 @@
 #include "game/levels/level_script.h"
 
+#include "engine/input/draggable.h"
 #include "game/startup/app_constants.h"
 
 namespace quorbit {
@@ -9,8 +10,21 @@ Transition* TransitionOf(const SceneObject& object, int index) {
   return index >= 0 && index < static_cast<int>(chains.size()) ? chains[index] : nullptr;
 }
 
+void PlayTransition(const SceneObject* object, int index) {
+  if (!object) return;
+  if (Transition* transition = TransitionOf(*object, index)) transition->Play();
+}
+
+void PlayTransition(const Handle<Transition>& transition) {
+  if (transition) transition->Play();
+}
+
 void PlaySetOf(Transition* transition) {
   if (transition) transition->PlaySet();
+}
+
+void PlayChainsOf(const SceneObject& object) {
+  for (Transition* chain : Transition::ChainsOf(object)) chain->Play();
 }
 
 void PlaySetOfFirstTransition(const Handle<SceneObject>& object) {
@@ -22,6 +36,13 @@ Transition* FirstTransitionAtOrBelow(SceneObject& object) {
     if (Transition* transition = TransitionOf(*below)) return transition;
   }
   return nullptr;
+}
+
+void TakeDragAway(const SceneObject& object) {
+  if (Draggable* drag = object.Find<Draggable>()) {
+    drag->SetInteractable(false);
+    drag->SetEnabled(false);
+  }
 }
 
 bool CountsToEnd(int& counter, int target) { return ++counter == target; }
@@ -41,9 +62,7 @@ void DragToTargetCellManager::NextStepWithInteraction(std::vector<Handle<SceneOb
   OnDrop(*objects[0], *objects[1]);
 }
 
-void TargetAnswersCellManager::Describe(Type<TargetAnswersCellManager>& type) {
-  type.Base<DragToTargetCellManager>();
-}
+void TargetAnswersCellManager::Describe(Type<TargetAnswersCellManager>& type) { type.Base<DragToTargetCellManager>(); }
 
 void TargetAnswersCellManager::OnDrop(SceneObject&, SceneObject& other) {
   if (Transition* transition = TransitionOf(other)) transition->Play();

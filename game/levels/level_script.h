@@ -16,14 +16,32 @@ namespace quorbit {
 
 // The transition chain of `object` in that position of its component order, or none.
 Transition* TransitionOf(const SceneObject& object, int index = 0);
+// Plays the chain of `object` in that position alone; nothing when the object is gone or has no chain there.
+void PlayTransition(const SceneObject* object, int index = 0);
+inline void PlayTransition(const Handle<SceneObject>& object, int index = 0) { PlayTransition(object.Get(), index); }
+// Plays the transition alone, when it is set.
+void PlayTransition(const Handle<Transition>& transition);
 // Plays every chain of the transition's object and of those below it; nothing without a transition.
 void PlaySetOf(Transition* transition);
+inline void PlaySetOf(const Handle<Transition>& transition) { PlaySetOf(transition.Get()); }
+// Plays every chain on `object` itself, each alone, and none of those below it.
+void PlayChainsOf(const SceneObject& object);
 // The same for the first transition of `object`, when it is set and has one.
 void PlaySetOfFirstTransition(const Handle<SceneObject>& object);
 
 // The first chain of `object` or, when it has none, of the first object below it that has one, each object before its
 // children.
 Transition* FirstTransitionAtOrBelow(SceneObject& object);
+
+// Takes an object from the player: its drag begins no more, and one under way ends where it is. Nothing for an
+// object that cannot be dragged.
+void TakeDragAway(const SceneObject& object);
+
+// Whether `index` addresses an entry of `list`: the index arguments of an asset that miss change nothing.
+template <class T>
+bool Addresses(const std::vector<T>& list, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < list.size();
+}
 
 // A counted ending: adds one to the counter and answers whether it has just reached `target`, which is true once.
 bool CountsToEnd(int& counter, int target);

@@ -77,7 +77,9 @@ void MultiSwipeListener::OnMultiSwipe(Vec2 /*way*/) {
 }
 
 void SwipeListener::Describe(Type<SwipeListener>& type) {
-  type.Field("SwipeAreas", &SwipeListener::SwipeAreas).Handler("OnFingerSwipe", &SwipeListener::OnFingerSwipe);
+  type.Field("SwipeAreas", &SwipeListener::SwipeAreas)
+      .Field("OnFingerSwipeEvent", &SwipeListener::OnFingerSwipeEvent)
+      .Handler("OnFingerSwipe", &SwipeListener::OnFingerSwipe);
 }
 
 void SwipeListener::OnStart() {
@@ -99,8 +101,8 @@ void SwipeListener::OnDestroy() {
 }
 
 void SwipeListener::OnFingerSwipe(Handle<Finger> finger) {
-  if (!finger || !OnFingerSwipeEvent.HasSubscribers()) return;
-  const char direction = GetSwipeDirection(finger->position - finger->startPosition);
+  if (!finger || (!OnFingerSwipeEvent.HasSubscribers() && OnFingerSwipeEvent.calls.empty())) return;
+  const std::string direction(1, GetSwipeDirection(finger->position - finger->startPosition));
   for (int i = 0; i < static_cast<int>(SwipeAreaRects.size()); ++i) {
     const Handle<SceneObject>& area = SwipeAreaRects[i];
     if (area &&

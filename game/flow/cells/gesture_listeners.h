@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/input/fingers.h"
 #include "engine/motion/transition.h"
 #include "game/flow/cells/base_cell_manager.h"
@@ -46,8 +48,11 @@ class MultiSwipeListener : public Component {
   Handle<SceneObject> targetObject;
 };
 
-// Tells which of its areas a swipe began in, and which way it went. While it exists, a finger may rest as long as a
-// second and still tap or swipe; the gesture's usual limit comes back when it is destroyed.
+// Tells which of its areas a swipe began in, and which way it went: the compass letter as a text of one letter, then
+// the area's index, once for every area the swipe began in. A level file wires it to a handler that takes both:
+//   SwipeListener: {SwipeAreas: [Curtain], OnFingerSwipeEvent: root.OnFingerSwipe}
+// While it exists, a finger may rest as long as a second and still tap or swipe; the gesture's usual limit comes back
+// when it is destroyed.
 class SwipeListener : public Component {
  public:
   static void Describe(Type<SwipeListener>& type);
@@ -55,8 +60,8 @@ class SwipeListener : public Component {
   void OnFingerSwipe(Handle<Finger> finger);
 
   std::vector<Handle<SceneObject>> SwipeAreas;
-  // The direction, then the index of the area it began in.
-  Event<char, int> OnFingerSwipeEvent;
+  // The direction ("N", "E", "S", "W" or "U"), then the index of the area it began in.
+  Signal<std::string, int> OnFingerSwipeEvent;
 
  protected:
   void OnStart() override;

@@ -62,7 +62,8 @@ void ShakeListener::Describe(Type<ShakeListener>& type) {
       .Field("cellManager", &ShakeListener::cellManager)
       .Field("effectedObjects", &ShakeListener::effectedObjects)
       .Field("countsSteps", &ShakeListener::countsSteps)
-      .Field("shakeCount", &ShakeListener::shakeCount);
+      .Field("shakeCount", &ShakeListener::shakeCount)
+      .Field("onShake", &ShakeListener::onShake);
 }
 
 void ShakeListener::OnStart() {
@@ -78,7 +79,8 @@ void ShakeListener::OnUpdate() {
   timeSinceLastShake = now;
   ++counter;
   PlayEffect(effectedObjects);
-  if (countsSteps) cellManager->NextStep();
+  if (countsSteps && cellManager) cellManager->NextStep();
+  onShake.Raise();
 }
 
 }  // namespace quorbit

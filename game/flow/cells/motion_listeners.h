@@ -30,7 +30,9 @@ class OrientationListener : public Component {
 // Counts a step of the level script for each shake, up to `shakeCount` of them in its life (a negative count never
 // runs out: a level that a wrong move starts counting again needs that). Shakes closer together than
 // `MinShakeInterval` of real time count once. Each shake that counts also plays the transitions of `effectedObjects`;
-// with `countsSteps` false it only plays them, for a shake that gets an answer but solves nothing.
+// with `countsSteps` false it only plays them, for a shake that gets an answer but solves nothing. Each also raises
+// `onShake`, so that a level file can count shakes in a handler of its own:
+//   ShakeListener: {countsSteps: false, onShake: root.CompleteStep}
 class ShakeListener : public Component {
  public:
   static void Describe(Type<ShakeListener>& type);
@@ -41,6 +43,7 @@ class ShakeListener : public Component {
   Handle<SceneObject> effectedObjects;
   bool countsSteps = true;
   int shakeCount = 1;
+  Signal<> onShake;
 
  protected:
   void OnStart() override;

@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kNoArrow = -1;
 
-template <class T>
-bool Addresses(const std::vector<T>& list, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < list.size();
-}
-
-void PlaySet(const Handle<Transition>& transition) { PlaySetOf(transition.Get()); }
-
 }  // namespace
 
 void Level3158CellManager::Describe(Type<Level3158CellManager>& type) {
@@ -99,7 +92,7 @@ void Level3002CellManager::OnUpdate() {
   if (isVampireTransitionPlayed || stepSize < stepToAnimation) return;
   isVampireTransitionPlayed = true;
   CompleteProof(0);
-  PlaySet(vampireTransition);
+  PlaySetOf(vampireTransition);
 }
 
 void Level3002CellManager::Correct() { isVampireTransitionPlayed ? ReportSuccess() : CorrectAnswer(); }
@@ -126,7 +119,7 @@ void Level3210CellManager::NumberButtonClick(int numb) {
     if (message) message->SetText(The<Localization>().Translate("KeypadSuccess", kSuccessText));
     if (lyingCellManager) lyingCellManager->CompleteProof(0);
     isComplete = true;
-    PlaySet(finalTransitions);
+    PlaySetOf(finalTransitions);
     return;
   }
   if (message) message->SetText(The<Localization>().Translate("KeypadWrong", kWrongText));
@@ -185,7 +178,7 @@ void Level129CellManager::ButtonOnClick(int index) {
   if (std::exchange(isFirstTick, false)) lightIndex = index;
   const bool wasOn = std::exchange(isClicked[index], !isClicked[index]);
   const auto play = [](const std::vector<Handle<Transition>>& switches, int which) {
-    if (Addresses(switches, which)) PlaySet(switches[which]);
+    if (Addresses(switches, which)) PlaySetOf(switches[which]);
   };
 
   if (wasOn) {
@@ -204,7 +197,7 @@ void Level129CellManager::ButtonOnClick(int index) {
 
 Task Level129CellManager::C_Final() {
   co_await Seconds(kFadeTime);
-  PlaySet(finalTransition);
+  PlaySetOf(finalTransition);
 }
 
 void Level152CellManager::Item::Describe(Type<Item>& type) {
@@ -248,7 +241,7 @@ void Level152CellManager::Place(Item& item, int index) {
   }
   if (item.image) FadeTo(*item.image, 0, kPlaceTime);
   item.collider->SetEnabled(false);
-  PlaySet(item.finalTransitions);
+  PlaySetOf(item.finalTransitions);
   if (item.target == Target::LeftMan && optionControls) optionControls->CompleteProof(index);
   activeIndex = kNone;
 }

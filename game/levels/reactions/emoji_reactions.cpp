@@ -11,15 +11,9 @@ constexpr int kHide = 1;
 constexpr int kSmile = 0;
 constexpr int kFrown = 1;
 
-void PlayTransition(const SceneObject* object, int index) {
-  if (!object) return;
-  if (Transition* transition = TransitionOf(*object, index)) transition->Play();
-}
-
 // The group of that index, or none.
 SceneObject* GroupAt(const std::vector<Handle<SceneObject>>& groups, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= groups.size()) return nullptr;
-  return groups[index].Get();
+  return Addresses(groups, index) ? groups[index].Get() : nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "game/levels/level_script.h"
 
 namespace quorbit {
 namespace {
@@ -12,10 +13,6 @@ constexpr int kMiddle = 1;
 constexpr int kLast = 2;
 
 PuzzlePieceDrag* DragOf(const SceneObject* piece) { return piece ? piece->Find<PuzzlePieceDrag>() : nullptr; }
-
-void Play(const Handle<Transition>& transition) {
-  if (transition) transition->Play();
-}
 
 }  // namespace
 
@@ -107,7 +104,7 @@ void Level322PuzzleControl::PuzzleController() {
   if (!oneBeforeThree) return;
   LockPieces();
   PartsLastPosition();
-  Play(transitionObject);
+  PlayTransition(transitionObject);
   if (destroyObject) destroyObject->SetActive(false);
 }
 
@@ -128,7 +125,7 @@ void Level323PuzzleControl::PuzzleController() {
     PartsLastPosition();
     // A loss just before must not put the winning row back.
     CancelInvoke("RestartPuzzle");
-    Play(correctTransitionObject);
+    PlayTransition(correctTransitionObject);
   }
   if (one == kMiddle) Lose(FailTransitionObject);
   if (SlotOf(3) == kFirst && one != kLast) Lose(FailTransitionObject2);
@@ -136,7 +133,7 @@ void Level323PuzzleControl::PuzzleController() {
 
 void Level323PuzzleControl::Lose(const Handle<Transition>& transition) {
   PartsLastPosition();
-  Play(transition);
+  PlayTransition(transition);
   Invoke("RestartPuzzle", kRestartDelay);
 }
 

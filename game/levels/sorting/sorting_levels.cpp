@@ -25,7 +25,7 @@ bool AllSet(const std::vector<bool>& flags) {
 }
 
 template <class Item>
-bool Addresses(const std::vector<Item>& items, int index) {
+bool HoldsItem(const std::vector<Item>& items, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < items.size() && items[index].rectTransform;
 }
 
@@ -66,7 +66,7 @@ void Level81CellManager::SendBack(const Items& item) const {
 }
 
 void Level81CellManager::OnEndDrag(int index) {
-  if (!Addresses(items, index)) return;
+  if (!HoldsItem(items, index)) return;
   const Items& item = items[index];
   if (IsIn(item, BoxFor(item.targetBox))) {
     MoveTo(*item.rectTransform, item.targetPos, kReturnTime);
@@ -144,7 +144,7 @@ void Level83CellManager::OnStart() {
 }
 
 void Level83CellManager::OnEndDrag(int index) {
-  if (!Addresses(items, index)) return;
+  if (!HoldsItem(items, index)) return;
   const Items& item = items[index];
   const Handle<BoxCollider>& own = BinFor(item.trashType);
   if (Touches(item.collider, own)) {

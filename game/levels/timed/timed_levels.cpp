@@ -24,10 +24,6 @@ bool IsGameWon() {
   return manager && manager->State() == GameState::Success;
 }
 
-void PlaySet(const Handle<Transition>& transition) {
-  if (transition) transition->PlaySet();
-}
-
 // Into (-180, 180].
 float Normalized(float degrees) {
   degrees = std::fmod(degrees, kFullTurn);
@@ -120,7 +116,7 @@ void Level3300CellManager::Fail() {
   if (IsWon() || !coke) return;
   if (coke->IsFinish() || !coke->IsActive() || isFail) return;
   isFail = true;
-  PlaySet(failTransition);
+  PlaySetOf(failTransition);
   coke->DefaultVariables();
 }
 
@@ -128,7 +124,7 @@ void Level3300CellManager::Success() {
   if (IsWon() || !coke) return;
   if (!coke->IsFinish() || isFail || isSuccess) return;
   isSuccess = true;
-  PlaySet(successTransition);
+  PlaySetOf(successTransition);
 }
 
 void Level3300CellManager::SetUpdateFail(bool value) {
@@ -136,7 +132,7 @@ void Level3300CellManager::SetUpdateFail(bool value) {
   if (value) return;
   isFail = false;
   After(kLoopRestart, [this] {
-    if (coke && !coke->IsFinish() && !isFail) PlaySet(loopTransition);
+    if (coke && !coke->IsFinish() && !isFail) PlaySetOf(loopTransition);
   });
 }
 
@@ -222,7 +218,7 @@ void Level3242HoldButton::OnUpdate() {
     soundActive = false;
     ShowValue();
     if (correctControl) correctControl->SetActive(true);
-    PlaySet(finalTransitions);
+    PlaySetOf(finalTransitions);
   }
 }
 

@@ -18,23 +18,6 @@ constexpr int kShow = 0;
 constexpr int kHide = 1;
 constexpr float kQuarterTurn = 90;
 
-void PlayTransition(const Handle<SceneObject>& object, int index) {
-  if (!object) return;
-  if (Transition* transition = TransitionOf(*object, index)) transition->Play();
-}
-
-void PlayTransition(const Handle<Transition>& transition) {
-  if (transition) transition->Play();
-}
-
-// Takes the lens from the player: no new drag, and the one under way ends where it is.
-void LetGo(const SceneObject& lens) {
-  if (Draggable* drag = lens.Find<Draggable>()) {
-    drag->SetInteractable(false);
-    drag->SetEnabled(false);
-  }
-}
-
 }  // namespace
 
 void Level3011Xray::Describe(Type<Level3011Xray>& type) {
@@ -121,7 +104,7 @@ void Level3115XRayController::OnUpdate() {
 void Level3115XRayController::OnTriggerEnter(Collider&) {
   if (cellManager) cellManager->isProofRevealed = true;
   PlayTransition(finalTransition);
-  LetGo(Owner());
+  TakeDragAway(Owner());
   isDragging = false;
   // On real time, and whatever is chosen meanwhile: the game manager takes the first win only.
   DelayedCall(*this, kSuccessDelay, [this] { ReportSuccess(); });
@@ -168,7 +151,7 @@ void LitXRayController::OnUpdate() {
 }
 
 void LitXRayController::OnTriggerEnter(Collider&) {
-  LetGo(Owner());
+  TakeDragAway(Owner());
   ProofFound();
 }
 

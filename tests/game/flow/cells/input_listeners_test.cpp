@@ -164,7 +164,7 @@ Swipes:
   EXPECT_FLOAT_EQ(The<Fingers>().tapThreshold, 1);
   std::vector<std::string> heard;
   Named("Swipes").Get<SwipeListener>().OnFingerSwipeEvent.Subscribe(
-      [&](char direction, int area) { heard.push_back(Format("{0}{1}", std::string(1, direction), area)); });
+      [&](const std::string& direction, int area) { heard.push_back(Format("{0}{1}", direction, area)); });
   Play("swipe Left down");
   Play("swipe Outside up");
   EXPECT_THAT(heard, ElementsAre("S0", "S1"));
