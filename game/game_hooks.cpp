@@ -260,7 +260,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<Level3143CellManager, Level3145CellManager, Level3150CellManager, Level3156CellManager, Level3143Magnify,
             Level3150Magnify, Level3156Magnify, Level3145Pillow, Level3150ManId, Level3156CupId>();
   types.Add<Level3184CellManager, Level3185CellManager, Level3186CellManager, Level3192CellManager,
-            Level3013CellManager, Level106CellManager>();
+            Level3013CellManager, Level106CellManager, PlayOnWin>();
   // The levels with mechanisms of their own: sliding rows, a double tap, an emoji chat, and sorting into containers.
   types.Add<Level322PuzzleControl, Level323PuzzleControl, Level44CellManager>();
   types.Add<Level3059CellManager, Level3059Emoji, Level81CellManager, Level83CellManager>();

@@ -1,6 +1,7 @@
 #include "game/levels/level_script.h"
 
 #include "engine/input/draggable.h"
+#include "game/flow/game_manager.h"
 #include "game/startup/app_constants.h"
 
 namespace quorbit {
@@ -66,6 +67,16 @@ void TargetAnswersCellManager::Describe(Type<TargetAnswersCellManager>& type) { 
 
 void TargetAnswersCellManager::OnDrop(SceneObject&, SceneObject& other) {
   if (Transition* transition = TransitionOf(other)) transition->Play();
+}
+
+void PlayOnWin::Describe(Type<PlayOnWin>& type) { type.Field("played", &PlayOnWin::played); }
+
+void PlayOnWin::OnUpdate() {
+  if (played) return;
+  const Handle<GameManager> manager = GameManager::Instance();
+  if (!manager || manager->State() != GameState::Success) return;
+  played = true;
+  Transition::PlayAll(Owner());
 }
 
 void ProofCellManager::Describe(Type<ProofCellManager>& type) {

@@ -46,6 +46,21 @@ bool Addresses(const std::vector<T>& list, int index) {
 // A counted ending: adds one to the counter and answers whether it has just reached `target`, which is true once.
 bool CountsToEnd(int& counter, int target);
 
+// Plays the transitions on and below its object once, in the first frame in which the level is won: the scene's
+// answer to a win that the level's script reports without playing anything itself, such as a typed answer.
+class PlayOnWin : public Component {
+ public:
+  static void Describe(Type<PlayOnWin>& type);
+
+  bool HasPlayed() const { return played; }
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  bool played = false;
+};
+
 // The drag body: a "Player" dropped on something reports the pair [player, other]. A contact that is not exactly a
 // pair, one that arrives once the level is done (unless `doneTest` is off) and, with `tagTest`, one whose second object
 // is not a "Target" are ignored; what is left reaches OnDrop.

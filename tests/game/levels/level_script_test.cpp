@@ -52,6 +52,29 @@ children:
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(LevelScriptTest, AWinPlaysTheSceneAnswerOnceAndNothingBefore) {
+  SceneObject& level = Spawn(R"(
+BaseCellManager: {questionStepSize: 2}
+children:
+  Cheer:
+    PlayOnWin: {}
+    plays: {turn: Cheer, by: 10, in: 0}
+    children:
+      Hop: {plays: {turn: Hop, by: 5, in: 0}}
+)");
+  StartedGameManager().SetState(GameState::Playing);
+  BaseCellManager& script = level.Get<BaseCellManager>();
+  script.NextStep();
+  Step(2);
+  EXPECT_FLOAT_EQ(level.FindChild("Cheer")->rotation, 0) << "a step short of the win plays nothing";
+  script.NextStep();
+  Step(2);
+  EXPECT_FLOAT_EQ(level.FindChild("Cheer")->rotation, 10);
+  EXPECT_FLOAT_EQ(level.FindChild("Cheer/Hop")->rotation, 5) << "what is below it plays too";
+  Step(5);
+  EXPECT_FLOAT_EQ(level.FindChild("Cheer")->rotation, 10) << "and only once";
+}
+
 TEST_F(LevelScriptTest, AProofThatSettlesIsDoneOnlyOnceItsTimeIsUp) {
   SceneObject& level = Spawn("ProofCellManager: {proofSettleTime: 1}");
   ProofCellManager& script = level.Get<ProofCellManager>();
