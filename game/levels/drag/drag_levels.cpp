@@ -72,8 +72,6 @@ void Level123CellManager::Describe(Type<Level123CellManager>& type) {
 }
 
 void Level123CellManager::OnDrop(SceneObject& player, SceneObject&) {
-  // A cloud counts once: on its way to the edge of the sky it may cross the sun again.
-  DestroyComponentOf<BoxCollider>(player);
   if (Transition* transition = TransitionOf(player)) transition->Play();
   if (!CountsToEnd(counter, kFinalCount)) return;
   After(kFinalDelay, [this] { PlaySetOf(finalTransitions.Get()); });

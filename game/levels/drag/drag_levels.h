@@ -82,9 +82,8 @@ class Level104CellManager : public DragToTargetCellManager {
   bool isCompleted = false;
 };
 
-// Clouds pushed aside to let the sun through: each drop on a "Target" takes the dropped thing's box collider away, so
-// that it is heard from no more, plays its first transition and counts, and the fourth starts `finalTransitions` half
-// a second later. The count is its own, not the step count.
+// Clouds pushed aside to let the sun through: each drop on a "Target" plays the dropped thing's first transition and
+// counts, and the fourth starts `finalTransitions` half a second later. The count is its own, not the step count.
 class Level123CellManager : public DragToTargetCellManager {
  public:
   static constexpr int kFinalCount = 4;

@@ -37,7 +37,7 @@ Level:
   Level123CellManager: {questionStepSize: 9, finalTransitions: Sun}
   children:
     Sun: {plays: {turn: Sun, by: 10, in: 0}}
-    Cloud: {tag: Player, at: [120, 0], BoxCollider: {}, plays: {turn: Cloud, by: 10, in: 0}}
+    Cloud: {tag: Player, at: [120, 0], plays: {turn: Cloud, by: 10, in: 0}}
     Puff: {tag: Player, plays: {turn: Puff, by: 10, in: 0}}
     Sky: {tag: Target}
 )";
@@ -50,7 +50,6 @@ TEST_F(DragLevelTest, TheFourthCountedDropStartsTheEndingHalfASecondLaterAndTheF
   EXPECT_EQ(script.Counter(), 0);
   for (int i = 0; i < 4; ++i) script.NextStepWithInteraction({H("Cloud"), H("Sky")});
   Step();
-  EXPECT_EQ(Named("Cloud").Find<BoxCollider>(), nullptr) << "a cloud pushed aside is heard from no more";
   EXPECT_FLOAT_EQ(Turn("Cloud"), 40);
   RunFor(0.4);
   EXPECT_FLOAT_EQ(Turn("Sun"), 0);
