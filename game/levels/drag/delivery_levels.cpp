@@ -148,6 +148,7 @@ Task Level3089CellManager::C_FinalTransition() {
 
 void Level75CellManager::Describe(Type<Level75CellManager>& type) {
   type.Base<BaseCellManager>()
+      .Field("showTime", &Level75CellManager::showTime)
       .Field("childs", &Level75CellManager::childs)
       .Field("childDrags", &Level75CellManager::childDrags)
       .Field("finalSize", &Level75CellManager::finalSize)
@@ -217,7 +218,7 @@ Task Level75CellManager::OnTargetTransitions() {
   if (!IsIndex(i) || !childs[i]) co_return;
   SceneObject& child = *childs[i];
   MoveTo(child, finalPos[i], kMoveTime);
-  co_await Seconds(kShowTime);
+  co_await Seconds(showTime);
   MoveTo(child, defaultPos[i], kMoveTime);
   co_await Seconds(kMoveTime);
   DragComponents(true);

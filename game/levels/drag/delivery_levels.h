@@ -98,13 +98,11 @@ class Level3089CellManager : public BaseCellManager {
 };
 
 // Things that stretch as they are dragged towards their place: the further from where it started towards
-// `finalPos`, the nearer its size comes to `finalSize`. Reaching the target shows it there for a moment, gives its
+// `finalPos`, the nearer its size comes to `finalSize`. Reaching the target shows it there for `showTime`, gives its
 // proof to `whoIsLying`, and puts it back; the level is answered there.
 class Level75CellManager : public BaseCellManager {
  public:
   static constexpr float kMoveTime = 0.25f;
-  static constexpr float kShowTime = 0.5f;
-
   static void Describe(Type<Level75CellManager>& type);
 
   void NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) override;
@@ -124,6 +122,7 @@ class Level75CellManager : public BaseCellManager {
   bool IsIndex(int index) const { return index >= 0 && index < static_cast<int>(childs.size()); }
   Task OnTargetTransitions();
 
+  float showTime = 0.5f;
   std::vector<Handle<SceneObject>> childs;
   std::vector<Handle<Draggable>> childDrags;
   std::vector<Vec2> finalSize;
