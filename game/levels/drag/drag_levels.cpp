@@ -1,6 +1,5 @@
 #include "game/levels/drag/drag_levels.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/input/draggable.h"
@@ -37,17 +36,10 @@ void Level104CellManager::OnStart() {
   DragToTargetCellManager::OnStart();
   babyDefaultPositions.clear();
   for (const Handle<SceneObject>& baby : babyTransforms) babyDefaultPositions.push_back(baby ? baby->position : Vec2{0});
-  metTargets.assign(babyTransforms.size(), Handle<SceneObject>{});
 }
 
-void Level104CellManager::OnDrop(SceneObject& player, SceneObject& other) {
-  const auto baby = std::ranges::find(babyTransforms, &player, [](const Handle<SceneObject>& b) { return b.Get(); });
-  if (baby == babyTransforms.end()) {
-    if (Transition* transition = TransitionOf(player)) transition->Play();
-    return;
-  }
-  // Only where it is let go counts: the way there may pass over another mother.
-  metTargets[static_cast<std::size_t>(baby - babyTransforms.begin())] = &other;
+void Level104CellManager::OnDrop(SceneObject& player, SceneObject&) {
+  if (Transition* transition = TransitionOf(player)) transition->Play();
 }
 
 void Level104CellManager::SetCryImage(Handle<SceneObject> cry) {
@@ -59,14 +51,6 @@ void Level104CellManager::SetCryImage(Handle<SceneObject> cry) {
 
 void Level104CellManager::OnEndDrag(int index) {
   if (index < 0 || index >= static_cast<int>(babyTransforms.size()) || !babyTransforms[index]) return;
-  SceneObject& baby = *babyTransforms[index];
-  const SceneObject* target = std::exchange(metTargets.at(index), Handle<SceneObject>{}).Get();
-  const Collider* own = baby.Find<Collider>();
-  const Collider* there = target && target->IsActiveInHierarchy() ? target->Find<Collider>() : nullptr;
-  if (own && there && own->BoundsTouch(*there) && !IsDone()) {
-    if (Transition* transition = TransitionOf(baby)) transition->Play();
-    return;
-  }
   MoveTo(*babyTransforms[index], babyDefaultPositions.at(index), kTime);
   if (Image* image = std::exchange(currentImage, Handle<Image>{}).Get()) FadeTo(*image, 0, kTime);
 }

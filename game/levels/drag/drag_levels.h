@@ -51,8 +51,8 @@ class Level3281CellManager : public TargetAnswersCellManager {
   static void Describe(Type<Level3281CellManager>& type) { type.Base<TargetAnswersCellManager>(); }
 };
 
-// Babies carried to where they belong, each crying until it is set down. A baby let go on a "Target" it has met plays
-// its own first transition; carried past one and let go elsewhere, it goes back to where it started and its tears fade. The ending is the level's: once
+// Babies carried to where they belong, each crying until it is set down. A drop on a "Target" plays the baby's own
+// first transition; a baby let go goes back to where it started and its tears fade. The ending is the level's: once
 // the proof is complete, the right button clears `disabledObjects` away.
 class Level104CellManager : public DragToTargetCellManager {
  public:
@@ -78,7 +78,6 @@ class Level104CellManager : public DragToTargetCellManager {
   std::vector<Handle<SceneObject>> babyTransforms;
   std::vector<Handle<SceneObject>> disabledObjects;
   std::vector<Vec2> babyDefaultPositions;
-  std::vector<Handle<SceneObject>> metTargets;  // For each baby, the last target it met while carried.
   Handle<Image> currentImage;
   bool isCompleted = false;
 };

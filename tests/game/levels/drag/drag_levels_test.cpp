@@ -68,28 +68,6 @@ TEST_F(DragLevelTest, TheFourthCountedDropStartsTheEndingHalfASecondLaterAndTheF
   EXPECT_FLOAT_EQ(Named("Puff").position.x, -700);
 }
 
-constexpr std::string_view kBabyLevel = R"(
-Level:
-  size: 1400
-  Level104CellManager: {questionStepSize: 1, babyTransforms: [Baby]}
-  children:
-    Pouch: {tag: Target, at: [0, 300], size: 200, Panel: {}, BoxCollider: {}}
-    Baby: {use: draggable, tag: Player, at: [0, -300], size: 120, Panel: {}, BoxCollider: {}, Rigidbody: {},
-           CollisionEnterListener: {interactWithTarget: true}, onEnd: Level.OnEndDrag(0),
-           plays: {turn: Baby, by: 10, in: 0}}
-)";
-
-TEST_F(DragLevelTest, ABabyCarriedOverATargetIsTakenInOnlyWhereItIsLetGo) {
-  Show(kBabyLevel);
-  Play("drag Baby by 0 900");
-  RunFor(0.6);
-  EXPECT_FLOAT_EQ(Turn("Baby"), 0) << "carried past the pouch, it was let go beyond it";
-  EXPECT_NEAR(Named("Baby").position.y, -300, 0.01);
-  Play("drag Baby to Pouch");
-  Step();
-  EXPECT_FLOAT_EQ(Turn("Baby"), 10);
-}
-
 constexpr std::string_view kKeyLevel = R"(
 Level:
   size: 1400
