@@ -25,6 +25,8 @@ void Level35CellManager::Describe(Type<Level35CellManager>& type) {
       .Field("draggableObjects", &Level35CellManager::draggableObjects)
       .Field("targetTransitions", &Level35CellManager::targetTransitions)
       .Field("bubbleImages", &Level35CellManager::bubbleImages)
+      .Field("guests", &Level35CellManager::guests)
+      .Field("refusals", &Level35CellManager::refusals)
       .Handler("CompeteTarget", static_cast<void (Level35CellManager::*)()>(&Level35CellManager::CompeteTarget))
       .Handler("OnEndDrag", &Level35CellManager::OnEndDrag)
       .Handler("OnEndDragNonTarget", &Level35CellManager::OnEndDragNonTarget);
@@ -63,7 +65,20 @@ Task Level35CellManager::C_Step() {
 }
 
 void Level35CellManager::OnEndDrag(int index) {
-  if (!InTarget(index)) SendBack(index);
+  if (InTarget(index)) return;
+  if (index >= 0 && index < static_cast<int>(draggableObjects.size()) && draggableObjects[index]) {
+    Refuse(*draggableObjects[index]);
+  }
+  SendBack(index);
+}
+
+void Level35CellManager::Refuse(const SceneObject& thing) {
+  const Vec2 middle = thing.WorldBounds().Center();
+  for (std::size_t i = 0; i < guests.size() && i < refusals.size(); ++i) {
+    if (!guests[i] || !guests[i]->IsActiveInHierarchy() || !guests[i]->WorldBounds().Contains(middle)) continue;
+    PlaySetOf(refusals[i].Get());
+    return;
+  }
 }
 
 void Level35CellManager::OnEndDragNonTarget(int index) { SendBack(index); }
@@ -148,6 +163,7 @@ Task Level3089CellManager::C_FinalTransition() {
 
 void Level75CellManager::Describe(Type<Level75CellManager>& type) {
   type.Base<BaseCellManager>()
+      .Field("showTime", &Level75CellManager::showTime)
       .Field("childs", &Level75CellManager::childs)
       .Field("childDrags", &Level75CellManager::childDrags)
       .Field("finalSize", &Level75CellManager::finalSize)
@@ -217,7 +233,7 @@ Task Level75CellManager::OnTargetTransitions() {
   if (!IsIndex(i) || !childs[i]) co_return;
   SceneObject& child = *childs[i];
   MoveTo(child, finalPos[i], kMoveTime);
-  co_await Seconds(kShowTime);
+  co_await Seconds(showTime);
   MoveTo(child, defaultPos[i], kMoveTime);
   co_await Seconds(kMoveTime);
   DragComponents(true);

@@ -16,8 +16,10 @@
 namespace quorbit {
 
 // Three deliveries, each with its speech bubble: a delivery plays its transition, the bubble of the moment fades and
-// the next one comes up. A thing let go that has not been delivered goes back to where it stood. The third delivery
-// takes the level's step `finalTime` later. More deliveries than three are not heard.
+// the next one comes up. A thing let go that has not been delivered goes back to where it stood; if its middle was
+// let go on one of `guests`, that guest's transition of `refusals` plays, so that a thing only carried past a guest is
+// not refused on its way. The third delivery takes the level's step `finalTime` later. More deliveries than three are
+// not heard.
 class Level35CellManager : public BaseCellManager {
  public:
   static constexpr int kDeliveries = 3;
@@ -42,12 +44,15 @@ class Level35CellManager : public BaseCellManager {
  private:
   void CompeteTarget(int draggable);
   void SendBack(int index);
+  void Refuse(const SceneObject& thing);
   Task C_Step();
 
   float finalTime = 1;
   std::vector<Handle<SceneObject>> draggableObjects;
   std::vector<Handle<Transition>> targetTransitions;
   std::vector<Handle<Image>> bubbleImages;
+  std::vector<Handle<SceneObject>> guests;
+  std::vector<Handle<Transition>> refusals;
   std::vector<Vec2> defaultPositions;
   int count = 0;
   std::array<bool, kDeliveries> inTarget{};
@@ -98,13 +103,11 @@ class Level3089CellManager : public BaseCellManager {
 };
 
 // Things that stretch as they are dragged towards their place: the further from where it started towards
-// `finalPos`, the nearer its size comes to `finalSize`. Reaching the target shows it there for a moment, gives its
+// `finalPos`, the nearer its size comes to `finalSize`. Reaching the target shows it there for `showTime`, gives its
 // proof to `whoIsLying`, and puts it back; the level is answered there.
 class Level75CellManager : public BaseCellManager {
  public:
   static constexpr float kMoveTime = 0.25f;
-  static constexpr float kShowTime = 0.5f;
-
   static void Describe(Type<Level75CellManager>& type);
 
   void NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) override;
@@ -124,6 +127,7 @@ class Level75CellManager : public BaseCellManager {
   bool IsIndex(int index) const { return index >= 0 && index < static_cast<int>(childs.size()); }
   Task OnTargetTransitions();
 
+  float showTime = 0.5f;
   std::vector<Handle<SceneObject>> childs;
   std::vector<Handle<Draggable>> childDrags;
   std::vector<Vec2> finalSize;

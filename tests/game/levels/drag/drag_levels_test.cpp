@@ -188,7 +188,11 @@ Level:
     draggableObjects: [Apple, Pear, Plum]
     targetTransitions: [One, Two, Three]
     bubbleImages: [Bubble1, Bubble2, Bubble3]
+    guests: [Girl]
+    refusals: [No]
   children:
+    Girl: {at: [0, 500], size: 200}
+    No: {plays: {turn: No, by: 10, in: 0}}
     One: {plays: {turn: One, by: 10, in: 0}}
     Two: {plays: {turn: Two, by: 10, in: 0}}
     Three: {plays: {turn: Three, by: 10, in: 0}}
@@ -225,7 +229,7 @@ TEST_F(DragLevelTest, DeliveriesInAnyOrderStayWhereTheyWereDeliveredAndNoFourthB
   EXPECT_FLOAT_EQ(Turn("One"), 10);
 }
 
-TEST_F(DragLevelTest, AThingLetGoBeforeItIsDeliveredGoesBack) {
+TEST_F(DragLevelTest, AThingLetGoBeforeItIsDeliveredGoesBackAndIsRefusedOnlyByTheGuestItWasLetGoOn) {
   Show(kBubbleLevel);
   auto& script = ScriptOf<Level35CellManager>();
   Named("Pear").position = {0, 500};
@@ -233,6 +237,11 @@ TEST_F(DragLevelTest, AThingLetGoBeforeItIsDeliveredGoesBack) {
   script.OnEndDrag(7) /* no such thing */;
   RunFor(0.6);
   EXPECT_FLOAT_EQ(Named("Pear").position.y, 0);
+  EXPECT_FLOAT_EQ(Turn("No"), 10);
+  Named("Pear").position = {0, -400};
+  script.OnEndDrag(1);
+  RunFor(0.6);
+  EXPECT_FLOAT_EQ(Turn("No"), 10) << "let go away from the guest";
 }
 
 constexpr std::string_view kDeliveryLevel = R"(
