@@ -74,10 +74,13 @@ void TextInput::Describe(Type<TextInput>& type) {
 void TextInput::OnStart() { cellManager = Owner().FindInParents<BaseCellManager>(); }
 
 void TextInput::Submit() {
-  // The field empties whatever the script makes of the answer, even a fault.
+  // The field empties whatever the script makes of the answer, even a fault, unless the answer won: then it stays
+  // for the player to see while the level ends.
   struct EmptyAfterwards {
     TextInput& input;
-    ~EmptyAfterwards() { input.ResetText(); }
+    ~EmptyAfterwards() {
+      if (!input.cellManager || !input.cellManager->IsSolved()) input.ResetText();
+    }
   } emptyAfterwards{*this};
   cellManager->NextStepWithValues({defaultText->GetText()});
 }

@@ -38,7 +38,9 @@ void BaseCellManager::Failure() {
 }
 
 void BaseCellManager::ReportSuccess() const {
-  if (IsLevelInPlay()) GameManager::Instance()->Success();
+  if (!IsLevelInPlay()) return;
+  solved = true;
+  GameManager::Instance()->Success();
 }
 
 void BaseCellManager::ReportSuccessOnce() {
@@ -51,6 +53,7 @@ void BaseCellManager::ReportFailure() const {
 }
 
 void BaseCellManager::StartFinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime) {
+  solved = true;
   StartTask(C_FinalSequence(std::move(effectedObject), startTime, endTime));
 }
 

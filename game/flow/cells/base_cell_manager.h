@@ -37,6 +37,8 @@ class BaseCellManager : public Component {
   void SetQuestion(Question value) { m_question = std::move(value); }
   int StepSize() const { return stepSize; }
   int QuestionStepSize() const { return questionStepSize; }
+  // Whether the script has taken a winning answer: its ending has begun, or the win has been reported.
+  bool IsSolved() const { return solved; }
 
   bool isDrawOneLineLevel = false;
 
@@ -69,6 +71,7 @@ class BaseCellManager : public Component {
   Question m_question;
   bool IsThaiFontEnabled = false;
   bool successReported = false;
+  mutable bool solved = false;
 };
 
 }  // namespace quorbit

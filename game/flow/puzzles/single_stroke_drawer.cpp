@@ -60,6 +60,8 @@ void DrawOneLineWorldController::Describe(Type<DrawOneLineWorldController>& type
       .Field("_drawer", &DrawOneLineWorldController::_drawer)
       .Field("payoff", &DrawOneLineWorldController::payoff)
       .Field("failure", &DrawOneLineWorldController::failure)
+      .Field("deadEnd", &DrawOneLineWorldController::deadEnd)
+      .Field("deadEndMark", &DrawOneLineWorldController::deadEndMark)
       .Handler("ShowHint", &DrawOneLineWorldController::ShowHint)
       .Handler("OnSuccess", &DrawOneLineWorldController::OnSuccess)
       .Handler("OnFailure", &DrawOneLineWorldController::OnFailure);
@@ -82,6 +84,12 @@ void PlayFirstChainOf(const Handle<SceneObject>& object) {
 void DrawOneLineWorldController::PlayPayoff() { PlayFirstChainOf(payoff); }
 
 void DrawOneLineWorldController::PlayFailure() { PlayFirstChainOf(failure); }
+
+void DrawOneLineWorldController::PlayDeadEnd(const SplineNode& node) {
+  if (!deadEnd || Transition::ChainsOf(*deadEnd).empty()) return PlayFailure();
+  if (deadEndMark) deadEndMark->SetWorldPosition(PositionOf(node));
+  PlayFirstChainOf(deadEnd);
+}
 
 void DrawOneLineWorldController::OnFingerDown(Vec2 fingerPosition) {
   if (!CanDraw) return;
@@ -294,7 +302,7 @@ void SingleStrokeDrawer::Draw(Vec2 point, Vec2 delta, bool inside) {
     });
     if (!anyLeftHere) {
       _currentDrawer->Fill();
-      return CompleteWithFailure();
+      return CompleteWithFailure(far);
     }
     point = PositionOf(*far) + kNudge * direction;
     PathDrawer* candidate = FindPathWithInputDirection(*far, point, direction);
@@ -342,11 +350,15 @@ void SingleStrokeDrawer::CompleteWithSuccess() {
   }
 }
 
-void SingleStrokeDrawer::CompleteWithFailure() {
+void SingleStrokeDrawer::CompleteWithFailure(const SplineNode* deadEnd) {
   _draw = false;
   SetColor(failColor);
   if (_surface) {
-    _surface->PlayFailure();
+    if (deadEnd) {
+      _surface->PlayDeadEnd(*deadEnd);
+    } else {
+      _surface->PlayFailure();
+    }
     _surface->OnFailureDelegate.Raise();
   }
   if (shaker) {

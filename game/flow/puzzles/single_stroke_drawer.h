@@ -45,6 +45,9 @@ class DrawOneLineWorldController : public WorldController {
   void PlayPayoff();
   // Starts the transitions of `failure`, when it has some: the scene's answer to a stroke that fails.
   void PlayFailure();
+  // The answer to a stroke that runs dry at `node`, a corner with nothing left to draw while lines remain elsewhere:
+  // `deadEndMark`, when set, is first put on that corner, and `deadEnd` plays. Without a `deadEnd` it is a failure.
+  void PlayDeadEnd(const SplineNode& node);
 
   Handle<SingleStrokeDrawer> Drawer() const { return _drawer; }
 
@@ -54,6 +57,8 @@ class DrawOneLineWorldController : public WorldController {
   bool CanDraw = true;
   Handle<SceneObject> payoff;
   Handle<SceneObject> failure;
+  Handle<SceneObject> deadEnd;
+  Handle<SceneObject> deadEndMark;
 
  protected:
   void OnCreate() override;
@@ -130,7 +135,8 @@ class SingleStrokeDrawer : public Component {
   bool NearNode(const PathDrawer& drawer, Vec2 point, const SplineNode& node, float distance) const;
   void SwitchTo(PathDrawer& drawer);
   void CompleteWithSuccess();
-  void CompleteWithFailure();
+  // `deadEnd` is the corner where the stroke ran dry, if that is why it failed.
+  void CompleteWithFailure(const SplineNode* deadEnd = nullptr);
   void Subscribe();
   void Unsubscribe();
   void SetColor(Color color);

@@ -12,7 +12,11 @@ namespace {
 class AnswerCellManager : public BaseCellManager {
  public:
   static void Describe(Type<AnswerCellManager>& type) { type.Base<BaseCellManager>(); }
-  void NextStepWithValues(std::vector<std::string> values) override { answers.push_back(values); }
+  // "Right" wins, with an ending that is still to come when the test ends.
+  void NextStepWithValues(std::vector<std::string> values) override {
+    answers.push_back(values);
+    if (values == std::vector<std::string>{"Right"}) StartFinalSequence({}, 100, 0);
+  }
   std::vector<std::vector<std::string>> answers;
 };
 
@@ -46,7 +50,7 @@ Level:
   EXPECT_THAT(Answers(), ElementsAre(ElementsAre("2"), ElementsAre("0")));
 }
 
-TEST_F(InputComponentsTest, ATypedAnswerIsSubmittedAndTheFieldEmptied) {
+TEST_F(InputComponentsTest, ATypedAnswerIsSubmittedAndTheFieldEmptiedUnlessItWins) {
   Show(R"(
 Level:
   AnswerCellManager: {}
@@ -58,6 +62,9 @@ Level:
   Named("Answer").Get<TextInput>().Submit();
   EXPECT_THAT(Answers(), ElementsAre(ElementsAre("Seven")));
   EXPECT_EQ(Named("Field").Get<TextField>().GetText(), "");
+  Play("tap Field\ntype Right");
+  Named("Answer").Get<TextInput>().Submit();
+  EXPECT_EQ(Named("Field").Get<TextField>().GetText(), "Right");
 }
 
 TEST_F(InputComponentsTest, ConstrainedDragsKeepTheirPathAndADroppedPieceGoesHomeUnlessHeld) {

@@ -60,14 +60,24 @@ TEST_F(DrawOneLineTest, TheLastLineWinsWhileTheFingerIsStillDown) {
   Play("release");
 }
 
-// The level's payoff (the letter's seal) plays for the finished figure, and its answer to a failed stroke (the
-// writer's sigh) for a stroke that fails.
-TEST_F(DrawOneLineTest, OnlyTheFinishedFigurePlaysThePayoff) {
+// The level's payoff (the letter's seal) plays for the finished figure, its answer to a failed stroke (the
+// writer's sigh) for a stroke lifted early, and its dead end (a blot of ink) where a stroke runs out of lines.
+TEST_F(DrawOneLineTest, OnlyTheFinishedFigurePlaysThePayoffAndAStuckStrokeBlotsItsCorner) {
   Open("401", CanvasCellController::kNoLimit);
   Play("draw D C B A D");
   RunFor(0.5);
   EXPECT_EQ(Named("Seal").scale.x, 0);
   EXPECT_GT(Named("Puff").scale.x, 0.5f) << "the failed stroke is answered";
+  EXPECT_EQ(Named("Blot").scale.x, 0) << "a lifted stroke is no dead end";
+  RunFor(1.5);
+
+  // From the flap's tip the stroke is stuck at A, every line of it drawn, with three lines left elsewhere.
+  Play("draw E C B A D C A");
+  RunFor(0.4);
+  EXPECT_GT(Named("Blot").scale.x, 0.5f);
+  EXPECT_LT(glm::distance(Named("Blot").WorldPosition(), Named("A").WorldPosition()), 0.01f);
+  EXPECT_EQ(Drawer().Current(), nullptr) << "the stuck stroke is wiped";
+  RunFor(2);
   Play("draw A B C E D C A D B");
   RunFor(0.4);
   EXPECT_TRUE(Won());
