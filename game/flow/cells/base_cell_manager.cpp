@@ -51,6 +51,7 @@ void BaseCellManager::ReportFailure() const {
 }
 
 void BaseCellManager::StartFinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime) {
+  ending = true;
   StartTask(C_FinalSequence(std::move(effectedObject), startTime, endTime));
 }
 

@@ -56,6 +56,12 @@ class BaseCellManager : public Component {
   // the game manager, and the others are dropped, even once the level-complete panel has moved the game on.
   void ReportSuccessOnce();
   bool HasReportedSuccess() const { return successReported; }
+
+ public:
+  // Whether the level's ending has begun: its payoff is playing, or it is won.
+  bool IsEnding() const { return ending; }
+
+ protected:
   // The ending that many scripts share: after `startTime` the transitions of `effectedObject` play, when it is set and
   // has some, and the level is won `endTime` later. A task of the script's, so it ends with the level.
   void StartFinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime);
@@ -69,6 +75,7 @@ class BaseCellManager : public Component {
   Question m_question;
   bool IsThaiFontEnabled = false;
   bool successReported = false;
+  bool ending = false;
 };
 
 }  // namespace quorbit
