@@ -377,6 +377,7 @@ void ColorWaterSortCellManager::Describe(Type<ColorWaterSortCellManager>& type) 
       .Field("transparentColor", &ColorWaterSortCellManager::transparentColor)
       .Field("refusedPourObject", &ColorWaterSortCellManager::refusedPourObject)
       .Field("pouredObject", &ColorWaterSortCellManager::pouredObject)
+      .Field("queueTapsWhilePouring", &ColorWaterSortCellManager::queueTapsWhilePouring)
       .Field("selectedLevel", &ColorWaterSortCellManager::selectedLevel)
       .Field("selectedLevelExtended", &ColorWaterSortCellManager::selectedLevelExtended)
       .Handler("ResetGame", &ColorWaterSortCellManager::ResetGame)
@@ -392,6 +393,7 @@ void ColorWaterSortCellManager::OnCreate() {
   waterSortController = dynamic_cast<WaterSortGameController*>(worldController.Get());
   if (!waterSortController) return;
   waterSortController->answerRefusedPours = static_cast<bool>(refusedPourObject);
+  waterSortController->queueTapsWhilePouring = queueTapsWhilePouring;
   waterSortController->OnRefusedPourDelegate.Subscribe(this, [this] { PlayFirstChain(refusedPourObject); });
   waterSortController->OnPouredDelegate.Subscribe(this, [this] { PlayFirstChain(pouredObject); });
   if (selectedLevelExtended == -1) {

@@ -107,6 +107,8 @@ class ColorWaterSortCellManager : public ThreeDimWorldBaseCellManager {
   Handle<SceneObject> refusedPourObject;
   // And what it does after each pour that the rules allow.
   Handle<SceneObject> pouredObject;
+  // Whether taps made while a pour is under way are played once it has settled, rather than lost.
+  bool queueTapsWhilePouring = false;
   int selectedLevel = 0;
   int selectedLevelExtended = -1;
   Handle<WaterSortGameController> Controller() const { return waterSortController; }

@@ -25,6 +25,8 @@ constexpr float kHitHalfWidth = 1;
 constexpr float kHitBelow = 1;
 constexpr float kHitAbove = 4;
 constexpr double kSuccessPause = 1;
+// A lift and a pour.
+constexpr std::size_t kQueuedTaps = 2;
 
 void SendWithSnapShot(std::string_view event) { SendToFirebase(event, GameManager::Instance()->GetProfileSnapShot()); }
 
@@ -182,6 +184,7 @@ void WaterSortGameController::RecordUnlockedExtraTube() {
 
 void WaterSortGameController::DestroyHolders() {
   _isTransfer = false;
+  _queuedTaps.clear();
   for (const Handle<Holder>& holder : _holders) {
     if (holder) holder->Owner().Destroy();
   }
@@ -210,6 +213,7 @@ void WaterSortGameController::PauseGame() {
     if (holder) holder->Settle();
   }
   _isTransfer = false;
+  _queuedTaps.clear();
 }
 
 void WaterSortGameController::Dispose() {
@@ -247,7 +251,10 @@ void WaterSortGameController::OnFingerDown(Vec2 fingerPosition) {
 
 void WaterSortGameController::OnClickHolder(Holder& holder) {
   const bool customer = IsCustomerMode();
-  if (_isTransfer) return;
+  if (_isTransfer) {
+    if (queueTapsWhilePouring && !solved && _queuedTaps.size() < kQueuedTaps) _queuedTaps.emplace_back(&holder);
+    return;
+  }
   if (!customer && holder.IsFullAndSuccess()) return;
   Holder* lifted = nullptr;
   for (const Handle<Holder>& each : _holders) {
@@ -306,8 +313,8 @@ void WaterSortGameController::StartPour(Holder& source, Holder& target) {
           game->CheckAndGameOver();
         });
         if (!game) co_return;
-        game->_isTransfer = false;
         if (!customer && to && to->IsFullAndSuccess()) to->PlaySuccess();
+        game->EndTransfer();
       }(&source, into, self, customer));
 }
 
@@ -319,8 +326,18 @@ void WaterSortGameController::StartSpillBack(Holder& source, Holder& target) {
   const Handle<WaterSortGameController> self = this;
   source.StartTask([](Handle<Holder> from, Handle<Holder> to, Handle<WaterSortGameController> game) -> Task {
     co_await from->SpillBack(to);
-    if (game) game->_isTransfer = false;
+    if (game) game->EndTransfer();
   }(&source, &target, self));
+}
+
+void WaterSortGameController::EndTransfer() {
+  _isTransfer = false;
+  const std::vector<Handle<Holder>> taps = std::exchange(_queuedTaps, {});
+  for (const Handle<Holder>& holder : taps) {
+    if (solved) return;
+    // A tap that starts another pour keeps those after it for when that one has settled too.
+    if (holder) OnClickHolder(*holder);
+  }
 }
 
 // --- Winning ---

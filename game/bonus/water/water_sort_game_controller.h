@@ -84,6 +84,9 @@ class WaterSortGameController : public ThreeDimWorldControllerBase {
   // `OnRefusedPourDelegate` tells the level, instead of the tapped tube being lifted in its place.
   bool answerRefusedPours = false;
   Event<> OnRefusedPourDelegate;
+  // Taps made while a pour is under way are kept, two at most, and played in turn once it has settled, rather than
+  // lost.
+  bool queueTapsWhilePouring = false;
   // Every pour, once its amounts have settled and before the win test.
   Event<> OnPouredDelegate;
   // Played with the success sequence.
@@ -102,6 +105,8 @@ class WaterSortGameController : public ThreeDimWorldControllerBase {
   void ShowCustomer();
   void StartPour(Holder& source, Holder& target);
   void StartSpillBack(Holder& source, Holder& target);
+  // The pour has settled: the taps kept meanwhile are played.
+  void EndTransfer();
   std::vector<TubeContents> AllContents() const;
   Task SuccessRoutine();
   Task SuccessRoutineExtended(Handle<Holder> winningHolder);
@@ -111,6 +116,7 @@ class WaterSortGameController : public ThreeDimWorldControllerBase {
   std::vector<Handle<Holder>> _holders;
   std::vector<Handle<Holder>> _lastHolderStatus;
   bool _isTransfer = false;
+  std::vector<Handle<Holder>> _queuedTaps;
   bool _isRewardGiven = false;
   std::string _selectedLevelData;
   std::string _winningHolderData;

@@ -74,13 +74,10 @@ void TextInput::Describe(Type<TextInput>& type) {
 void TextInput::OnStart() { cellManager = Owner().FindInParents<BaseCellManager>(); }
 
 void TextInput::Submit() {
-  // The field empties whatever the script makes of the answer, even a fault, unless the answer won: then it stays
-  // for the player to see while the level ends.
+  // The field empties whatever the script makes of the answer, even a fault.
   struct EmptyAfterwards {
     TextInput& input;
-    ~EmptyAfterwards() {
-      if (!input.cellManager || !input.cellManager->IsSolved()) input.ResetText();
-    }
+    ~EmptyAfterwards() { input.ResetText(); }
   } emptyAfterwards{*this};
   cellManager->NextStepWithValues({defaultText->GetText()});
 }

@@ -37,8 +37,7 @@ class SingleInput : public Component {
   Handle<BaseCellManager> cellManager;
 };
 
-// A typed answer, submitted to the level script as one string; the field is emptied after each answer that does
-// not win.
+// A typed answer, submitted to the level script as one string; the field is emptied after each answer.
 class TextInput : public Component {
  public:
   static void Describe(Type<TextInput>& type);

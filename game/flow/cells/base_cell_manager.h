@@ -58,6 +58,7 @@ class BaseCellManager : public Component {
   // the game manager, and the others are dropped, even once the level-complete panel has moved the game on.
   void ReportSuccessOnce();
   bool HasReportedSuccess() const { return successReported; }
+
   // The ending that many scripts share: after `startTime` the transitions of `effectedObject` play, when it is set and
   // has some, and the level is won `endTime` later. A task of the script's, so it ends with the level.
   void StartFinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime);

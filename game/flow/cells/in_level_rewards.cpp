@@ -1,11 +1,15 @@
 #include "game/flow/cells/in_level_rewards.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/motion/easing.h"
 #include "engine/motion/tweens.h"
+#include "engine/scene/world.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/game_events.h"
+#include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/vibration/vibration.h"
 #include "game/startup/app_constants.h"
@@ -231,8 +235,20 @@ void GamePlayRewarded::OnDisable() {
   HintValueUpdateAction().Unsubscribe(this, &GamePlayRewarded::HintValueUpdate);
 }
 
+namespace {
+
+// A level's payoff is its own: the gift bubble keeps off it, and off a level that is won.
+bool IsLevelEnding() {
+  if (GameManager::IsCreated() && !GameManager::Instance()->IsPlaying()) return true;
+  const auto ending = [](const BaseCellManager* level) { return level->IsSolved(); };
+  return std::ranges::any_of(The<World>().FindAll<BaseCellManager>(), ending);
+}
+
+}  // namespace
+
 Task GamePlayRewarded::C_Show() {
   co_await Seconds(startTime);
+  if (IsLevelEnding()) co_return;
   if (rewardedPanel) rewardedPanel->SetActive(true);
   SetClose(false);
   FillRing();
@@ -240,7 +256,11 @@ Task GamePlayRewarded::C_Show() {
   if (durationCircle)
     sequence = TweenTo(*durationCircle, durationCircle->fillAmount, 0.0f, static_cast<float>(durationTime))
                    .SetEase(Ease::Linear);
-  co_await Seconds(static_cast<float>(durationTime) + kAfterRing);
+  // It goes as soon as the level's ending begins.
+  for (double left = durationTime + kAfterRing; left > 0 && (successRW || !IsLevelEnding());
+       left -= The<Clock>().PreciseDeltaTime()) {
+    co_await NextFrame();
+  }
   if (!successRW) StartTask(C_Close());
 }
 

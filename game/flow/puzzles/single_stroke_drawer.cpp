@@ -135,6 +135,8 @@ void SingleStrokeDrawer::Describe(Type<SingleStrokeDrawer>& type) {
       .Field("successColor", &SingleStrokeDrawer::successColor)
       .Field("failColor", &SingleStrokeDrawer::failColor)
       .Field("hintColor", &SingleStrokeDrawer::hintColor)
+      .Field("showMissed", &SingleStrokeDrawer::showMissed)
+      .Field("missedColor", &SingleStrokeDrawer::missedColor)
       .Handler("ShowHint", &SingleStrokeDrawer::ShowHint)
       .Handler("KillHint", &SingleStrokeDrawer::KillHint);
 }
@@ -254,6 +256,7 @@ PathDrawer* SingleStrokeDrawer::FindPathWithInputDirection(const SplineNode& nod
 }
 
 void SingleStrokeDrawer::BeginDrawing(Vec2 point, bool inside) {
+  _missedBlink.Stop();
   KillHint();
   const GameManager* manager = GameManager::IsCreated() ? GameManager::Instance().Get() : nullptr;
   if (!inside || (manager && (manager->isSettingsActive || manager->IsPopupActive()))) return;
@@ -363,11 +366,38 @@ void SingleStrokeDrawer::CompleteWithFailure(const SplineNode* deadEnd) {
   }
   if (shaker) {
     const Handle<SingleStrokeDrawer> self = this;
-    shaker->ShakeTransform([self] {
-      if (self) self->SetColor(self->drawColor);
+    const bool recolour = !showMissed;
+    shaker->ShakeTransform([self, recolour] {
+      if (self && recolour) self->SetColor(self->drawColor);
     });
   }
+  if (!showMissed) return Clear();
+  // What was drawn stays in the failure's colour; every line it left out lights up in full.
+  std::vector<std::string> missed;
+  for (auto& [id, drawer] : _drawers) {
+    if (!drawer.Generator || IsTraversed(drawer) || &drawer == _currentDrawer) continue;
+    missed.push_back(id);
+    drawer.Fill();
+    drawer.SetColor(missedColor);
+    drawer.SetVisible(true);
+  }
+  _sourceNode = nullptr;
+  _currentDrawer = _previousDrawer = nullptr;
+  _traversed.clear();
+  _missedBlink.Stop();
+  _missedBlink = StartTask(MissedTask(std::move(missed)));
+}
+
+Task SingleStrokeDrawer::MissedTask(std::vector<std::string> missed) {
+  for (int blink = 0; blink < kMissedBlinks; ++blink) {
+    for (const bool visible : {false, true}) {
+      co_await Seconds(kMissedBlinkSeconds);
+      for (const std::string& id : missed) _drawers.at(id).SetVisible(visible);
+    }
+  }
+  co_await Seconds(kMissedBlinkSeconds);
   Clear();
+  SetColor(drawColor);
 }
 
 void SingleStrokeDrawer::Clear() {
@@ -400,6 +430,7 @@ std::vector<SingleStrokeDrawer::HintStep> SingleStrokeDrawer::HintSteps() const 
 
 void SingleStrokeDrawer::ShowHint() {
   if (_hintDrawer.IsRunning()) return;
+  _missedBlink.Stop();
   std::vector<HintStep> steps = HintSteps();
   SetColor(hintColor);
   _hintDrawer = StartTask(HintTask(std::move(steps)));

@@ -117,6 +117,12 @@ class SingleStrokeDrawer : public Component {
   Color successColor{0.282f, 0.773f, 0.251f, 1};
   Color failColor{0.996f, 0.404f, 0.404f, 1};
   Color hintColor{0.203f, 0.867f, 1, 1};
+  // Whether a failed stroke stays a moment in the failure's colour while the lines it left undrawn blink, so that the
+  // player sees where it went wrong, rather than the figure clearing at once.
+  bool showMissed = false;
+  Color missedColor{1, 1, 1, 1};
+  static constexpr int kMissedBlinks = 3;
+  static constexpr double kMissedBlinkSeconds = 0.22;
 
  protected:
   void OnDestroy() override;
@@ -142,9 +148,12 @@ class SingleStrokeDrawer : public Component {
   void SetColor(Color color);
   std::vector<HintStep> HintSteps() const;
   Task HintTask(std::vector<HintStep> steps);
+  // Blinks the lines that a failed stroke left undrawn, then clears the figure.
+  Task MissedTask(std::vector<std::string> missed);
 
   Handle<DrawOneLineWorldController> _surface;
   TaskHandle _hintDrawer;
+  TaskHandle _missedBlink;
   std::map<std::string, PathDrawer> _drawers;
   std::vector<std::string> _traversed;
   PathDrawer* _currentDrawer = nullptr;

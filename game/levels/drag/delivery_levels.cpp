@@ -35,7 +35,8 @@ void Level35CellManager::Describe(Type<Level35CellManager>& type) {
 void Level35CellManager::OnStart() {
   BaseCellManager::OnStart();
   defaultPositions.clear();
-  for (const Handle<SceneObject>& object : draggableObjects) defaultPositions.push_back(object ? object->position : Vec2{0});
+  for (const Handle<SceneObject>& object : draggableObjects)
+    defaultPositions.push_back(object ? object->position : Vec2{0});
   inTarget.fill(false);
 }
 

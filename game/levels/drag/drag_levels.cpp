@@ -35,7 +35,8 @@ void Level104CellManager::Describe(Type<Level104CellManager>& type) {
 void Level104CellManager::OnStart() {
   DragToTargetCellManager::OnStart();
   babyDefaultPositions.clear();
-  for (const Handle<SceneObject>& baby : babyTransforms) babyDefaultPositions.push_back(baby ? baby->position : Vec2{0});
+  for (const Handle<SceneObject>& baby : babyTransforms)
+    babyDefaultPositions.push_back(baby ? baby->position : Vec2{0});
 }
 
 void Level104CellManager::OnDrop(SceneObject& player, SceneObject&) {

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/text/localization.h"
+#include "engine/text/localized_text.h"
 #include "game/startup/audio/audio_manager.h"
 
 namespace quorbit {
@@ -19,6 +22,8 @@ constexpr int kCentrePays = 5;
 constexpr int kInnerPays = 2;
 constexpr int kOuterPays = 1;
 constexpr std::string_view kWheelSound = "compliment_wheel";
+constexpr std::string_view kClaimTimesKey = "WinPanelClaimTimes";
+constexpr std::string_view kClaimTimesFallback = "Claim x{0}";
 
 // Up from 0 to `length` and back down, over and over.
 float PingPong(double value, float length) {
@@ -42,10 +47,25 @@ int WheelMultiplier(float reportedAngle, int previous) {
 
 void WinPanelWheelControls::Describe(Type<WinPanelWheelControls>& type) {
   type.Field("wheelPin", &WinPanelWheelControls::wheelPin)
+      .Field("claimLabel", &WinPanelWheelControls::claimLabel)
       .Field("wheelPinVuzedPointCount", &WinPanelWheelControls::wheelPinVuzedPointCount)
       .Field("maxWheelRotateCount", &WinPanelWheelControls::maxWheelRotateCount)
       .Field("wheelPinRotateSpeed", &WinPanelWheelControls::wheelPinRotateSpeed)
       .Handler("WinPanelWheelRotating", &WinPanelWheelControls::WinPanelWheelRotating);
+}
+
+// While the wheel is up, the claim's label is the wheel's to say; the plain claim's phrase comes back with it gone.
+void WinPanelWheelControls::OnEnable() {
+  winPanelWheel = WinPanelWheel::Rotating;
+  if (claimLabel) {
+    if (LocalizedText* phrase = claimLabel->Owner().Find<LocalizedText>()) phrase->SetEnabled(false);
+  }
+}
+
+void WinPanelWheelControls::OnDisable() {
+  if (claimLabel) {
+    if (LocalizedText* phrase = claimLabel->Owner().Find<LocalizedText>()) phrase->SetEnabled(true);
+  }
 }
 
 void WinPanelWheelControls::WinPanelWheelRotating() {
@@ -67,12 +87,22 @@ void WinPanelWheelControls::RotateWheel() {
       break;
     case WinPanelWheel::VuzedPointsGiven: break;
   }
+  ShowClaimMultiplier(winPanelWheel == WinPanelWheel::Rotating ? MultiplierUnderPin() : wheelPinMultiplier);
+}
+
+int WinPanelWheelControls::MultiplierUnderPin() const {
+  float reported = wheelPin ? std::fmod(wheelPin->rotation, kFullTurn) : 0;
+  if (reported < 0) reported += kFullTurn;
+  return WheelMultiplier(reported, wheelPinMultiplier);
+}
+
+void WinPanelWheelControls::ShowClaimMultiplier(int multiplier) {
+  if (!claimLabel) return;
+  claimLabel->text = Format(The<Localization>().Translate(kClaimTimesKey, kClaimTimesFallback), multiplier);
 }
 
 void WinPanelWheelControls::GiveVuzedPoints() {
-  float reported = wheelPin ? std::fmod(wheelPin->rotation, kFullTurn) : 0;
-  if (reported < 0) reported += kFullTurn;
-  wheelPinMultiplier = WheelMultiplier(reported, wheelPinMultiplier);
+  wheelPinMultiplier = MultiplierUnderPin();
   ++wheelRotateCount;
   totalVuzedPoint = wheelPinVuzedPointCount * wheelRotateCount * wheelPinMultiplier;
   // Cleared before the call, which may stop the wheel again.

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
 
 namespace quorbit {
 
@@ -32,6 +33,9 @@ class WinPanelWheelControls : public Component {
   WinPanelWheel State() const { return winPanelWheel; }
 
   Handle<SceneObject> wheelPin;
+  // The claim's label, which names the multiplier under the pin while it swings, so that what it says is what a
+  // claim at that moment pays.
+  Handle<Text> claimLabel;
   int totalVuzedPoint = 0;
   int wheelPinMultiplier = 1;
   int wheelPinVuzedPointCount = 25;
@@ -40,12 +44,16 @@ class WinPanelWheelControls : public Component {
   float wheelPinRotateSpeed = 450;
 
  protected:
-  void OnEnable() override { winPanelWheel = WinPanelWheel::Rotating; }
+  void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override { RotateWheel(); }
 
  private:
   void RotateWheel();
   void GiveVuzedPoints();
+  // The multiplier of the zone under the pin where it stands now.
+  int MultiplierUnderPin() const;
+  void ShowClaimMultiplier(int multiplier);
 
   std::function<void()> afterWinPanelWheelStopAction;
   WinPanelWheel winPanelWheel = WinPanelWheel::Rotating;

@@ -4,9 +4,9 @@
 namespace quorbit {
 namespace {
 
-const char* const kBuilds[] = {"kit/toddler", "kit/child", "kit/woman", "kit/man", "kit/elder", "kit/doctor",
-                               "kit/chef", "kit/police", "kit/farmer", "kit/firefighter", "kit/painter",
-                               "kit/king", "kit/queen"};
+const char* const kBuilds[] = {"kit/toddler", "kit/child", "kit/woman",  "kit/man",    "kit/elder",
+                               "kit/doctor",  "kit/chef",  "kit/police", "kit/farmer", "kit/firefighter",
+                               "kit/painter", "kit/king",  "kit/queen"};
 
 class KitPeopleTest : public RuntimeTest, public testing::WithParamInterface<const char*> {
  protected:

@@ -157,6 +157,38 @@ Level:
   EXPECT_NEAR(Named("No").scale.x, 2, 1e-4f);
 }
 
+// Taps made while the juice is in the air are lost, unless the level keeps them for when the pour has settled.
+TEST_F(WaterSortCellTest, TapsDuringAPourAreKeptOnlyWhenTheLevelAsks) {
+  for (const bool queue : {false, true}) {
+    SCOPED_TRACE(queue ? "kept" : "lost");
+    StartedGameManager();
+    SetContent("templates/water/test-world", R"yaml(
+use: water/world
+WaterSortGameController: {_levelHolderData: '{"map":[{"values":[0,1]},{"values":[1,0]},{"values":[0]}]}'}
+)yaml");
+    Show(Format(R"yaml(
+Level:
+  anchor: fill
+  ColorWaterSortCellManager: {{threeDimWorldTemplate: water/test-world, worldMirror: Mirror, selectedLevel: -1,
+                              queueTapsWhilePouring: {0}}}
+  children:
+    Mirror: {{size: [1100, 1650], Image: {{keepAspect: false}}, WorldToCanvasRenderer: {{}}, MirrorSelectAndDragController: {{}}}}
+)yaml",
+                queue));
+    Step(2);
+    // Red onto red, and while it pours, blue onto blue.
+    Play("tap Tube2\ntap Tube3\nwait 0.3");
+    ASSERT_TRUE(Game().IsTransfer());
+    Play("tap Tube1\ntap Tube2\ntap Tube3\nwait 6");
+    EXPECT_EQ(In(3), (TubeContents{{0, 2}}));
+    EXPECT_EQ(In(1), queue ? (TubeContents{{0, 1}}) : WaterColorSortLevel::GetLiquidDatas({{0, 1}}));
+    EXPECT_EQ(In(2), queue ? (TubeContents{{1, 2}}) : (TubeContents{{1, 1}}));
+    EXPECT_FALSE(Lifted(3)) << "a third tap in the air is not kept";
+    Named("Level").Destroy();
+    Step(2);
+  }
+}
+
 // The water-sort cafe in the game scene, opened as the map's button opens it.
 class WaterSortBonusTest : public SdkTest {
  protected:

@@ -12,11 +12,7 @@ namespace {
 class AnswerCellManager : public BaseCellManager {
  public:
   static void Describe(Type<AnswerCellManager>& type) { type.Base<BaseCellManager>(); }
-  // "Right" wins, with an ending that is still to come when the test ends.
-  void NextStepWithValues(std::vector<std::string> values) override {
-    answers.push_back(values);
-    if (values == std::vector<std::string>{"Right"}) StartFinalSequence({}, 100, 0);
-  }
+  void NextStepWithValues(std::vector<std::string> values) override { answers.push_back(values); }
   std::vector<std::vector<std::string>> answers;
 };
 
@@ -50,7 +46,7 @@ Level:
   EXPECT_THAT(Answers(), ElementsAre(ElementsAre("2"), ElementsAre("0")));
 }
 
-TEST_F(InputComponentsTest, ATypedAnswerIsSubmittedAndTheFieldEmptiedUnlessItWins) {
+TEST_F(InputComponentsTest, ATypedAnswerIsSubmittedAndTheFieldEmptied) {
   Show(R"(
 Level:
   AnswerCellManager: {}
@@ -62,9 +58,6 @@ Level:
   Named("Answer").Get<TextInput>().Submit();
   EXPECT_THAT(Answers(), ElementsAre(ElementsAre("Seven")));
   EXPECT_EQ(Named("Field").Get<TextField>().GetText(), "");
-  Play("tap Field\ntype Right");
-  Named("Answer").Get<TextInput>().Submit();
-  EXPECT_EQ(Named("Field").Get<TextField>().GetText(), "Right");
 }
 
 TEST_F(InputComponentsTest, ConstrainedDragsKeepTheirPathAndADroppedPieceGoesHomeUnlessHeld) {

@@ -147,7 +147,7 @@ TEST_F(DrawOneLineTest, TheHintDrawsEveryLineOnceAndATouchStopsIt) {
   Open("403", CanvasCellController::kNoLimit);
   World().ShowHint();
   EXPECT_EQ(Drawer().CurrentColor(), Drawer().hintColor);
-  const std::vector<std::string> ids = {"T-E", "H-T", "H-B", "J-B", "J-P", "P-Q", "J-Q", "T-J"};
+  const std::vector<std::string> ids = {"B-E", "H-B", "H-T", "T-J", "J-P", "P-Q", "J-Q", "J-B"};
   RunFor(ids.size() * 1.0 + 0.3);
   for (const std::string& id : ids) {
     const PathDrawer* drawer = Drawer().DrawerOf(id);
@@ -156,13 +156,45 @@ TEST_F(DrawOneLineTest, TheHintDrawsEveryLineOnceAndATouchStopsIt) {
     EXPECT_DOUBLE_EQ(drawer->ClipFrom(), drawer->Path.StartPercent) << id;
     EXPECT_DOUBLE_EQ(drawer->ClipTo(), drawer->Path.FinishPercent) << id;
   }
-  EXPECT_EQ(Drawer().DrawerOf("H-T")->Direction(), -Drawer().DrawerOf("H-T")->Path.AToBDirection)
-      << "drawn from T, its B end";
+  EXPECT_EQ(Drawer().DrawerOf("H-B")->Direction(), -Drawer().DrawerOf("H-B")->Path.AToBDirection)
+      << "drawn from B, its B end";
   RunFor(0.5);
   EXPECT_FALSE(Drawer().DrawerOf("T-J")->IsVisible()) << "after a pause the drawing starts again";
 
   Play("press " + At("T"));
   EXPECT_FALSE(Drawer().IsHintShowing());
+  EXPECT_EQ(Drawer().CurrentColor(), Drawer().drawColor);
+  Play("release");
+}
+
+// The fish's net shows where a stroke went wrong: what was drawn stays red a moment while the lines it left out blink,
+// and then the figure is clear for the next try. A touch meanwhile starts afresh.
+TEST_F(DrawOneLineTest, AFailedStrokeShowsTheLinesItLeftOutBlinking) {
+  Open("403", CanvasCellController::kNoLimit);
+  ASSERT_TRUE(Drawer().showMissed);
+  const std::vector<std::string> drawn = {"H-T", "T-J", "J-B", "H-B"};
+  const std::vector<std::string> missed = {"J-P", "P-Q", "J-Q", "B-E"};
+  const auto visible = [](const std::string& id) { return Drawer().DrawerOf(id)->IsVisible(); };
+  // Round the body and back to the nose, where nothing is left to draw.
+  Play("draw H T J B H");
+  EXPECT_EQ(Drawer().CurrentColor(), Drawer().failColor);
+  int shown = 0;
+  int blank = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    for (const std::string& id : drawn) EXPECT_TRUE(visible(id)) << id << " stays";
+    visible("B-E") ? ++shown : ++blank;
+    EXPECT_DOUBLE_EQ(Drawer().DrawerOf("J-P")->ClipTo(), Drawer().DrawerOf("J-P")->Path.FinishPercent) << "whole";
+    RunFor(0.05);
+  }
+  EXPECT_GT(shown, 2) << "the lines left out light up";
+  EXPECT_GT(blank, 2) << "and blink";
+  RunFor(1.2);
+  for (const std::string& id : drawn) EXPECT_FALSE(visible(id)) << id;
+  for (const std::string& id : missed) EXPECT_FALSE(visible(id)) << id;
+  EXPECT_EQ(Drawer().CurrentColor(), Drawer().drawColor);
+
+  Play("draw H T J B H\nwait 0.3\npress " + At("E") + "\nmove to B");
+  for (const char* id : {"J-P", "P-Q", "J-Q"}) EXPECT_FALSE(visible(id)) << id << " is wiped by the new stroke";
   EXPECT_EQ(Drawer().CurrentColor(), Drawer().drawColor);
   Play("release");
 }

@@ -31,7 +31,6 @@ class ProofLevelTest : public LevelInPlayTest {
       if (dynamic_cast<BaseCellManager*>(component.get())) return CallHandler(*component, handler, arguments);
     }
   }
-
 };
 
 TEST_F(ProofLevelTest, EachChoiceByItsOwnNameAsksForTheProofFirstAndASettlingProofTakesHalfASecond) {
@@ -63,10 +62,10 @@ TEST_F(ProofLevelTest, AWrongChoiceTappedDuringTheWinShowsNoFailure) {
     std::string_view proof;  // What completes the proof, if the script needs a call for it.
     std::string_view choose;
   };
-  for (const Case& test : {Case{"Level3161CellManager", "StepsDone", "FindAnswer"},
-                           Case{"Level3186CellManager", "", "CheckAnswer"},
-                           Case{"Level3192CellManager", "", "FindAnswer"},
-                           Case{"Level3013CellManager", "OnProofClick", "OnOptionClick"}}) {
+  for (const Case& test :
+       {Case{"Level3161CellManager", "StepsDone", "FindAnswer"}, Case{"Level3186CellManager", "", "CheckAnswer"},
+        Case{"Level3192CellManager", "", "FindAnswer"},
+        Case{"Level3013CellManager", "OnProofClick", "OnOptionClick"}}) {
     SceneObject& canvas = Show(Format("Level: {{anchor: fill, {0}: {{questionStepSize: 0}}}}", test.script));
     if (!test.proof.empty()) Call(test.proof);
     Call(test.choose, {1});

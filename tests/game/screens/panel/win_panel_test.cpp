@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/scene/asset_catalog.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/panel/win_panel_animations.h"
@@ -117,6 +119,9 @@ TEST_F(WinPanelTest, LevelNineEndsOnTheWheelAndWhereThePinStopsSaysWhatTheClaimP
     RunFor(4);
     EXPECT_EQ(Brains() - before, 25 * multiplier) << angle;
     EXPECT_EQ(panel.winPanelWheelControls->wheelPinMultiplier, multiplier) << angle;
+    // Swinging again for the second claim, the claim names what the zone under the pin would pay.
+    const float pin = std::fmod(panel.winPanelWheelControls->wheelPin->rotation + 360.0f, 360.0f);
+    Play(Format("expect text Claim/Face/Label \"Claim x{0}\"", WheelMultiplier(pin, multiplier)));
     EXPECT_EQ(panel.RewardedAdWatchCount(), 1);
     EXPECT_EQ(panel.vuzedClaimCount, 50);
     Ads().rewarded.Close(true);
