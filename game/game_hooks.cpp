@@ -78,11 +78,13 @@
 #include "game/levels/drag/delivery_levels.h"
 #include "game/levels/drag/drag_levels.h"
 #include "game/levels/drag_upper.h"
+#include "game/levels/options/option_levels.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/levels/lying/lying_levels.h"
 #include "game/levels/pinch/pinch_levels.h"
 #include "game/levels/proof/proof_levels.h"
+#include "game/levels/props/prop_levels.h"
 #include "game/levels/puzzle_piece_drag.h"
 #include "game/levels/reactions/emoji_reactions.h"
 #include "game/levels/sliding/sliding_puzzles.h"
@@ -261,6 +263,15 @@ void RegisterGameTypes(TypeRegistry& types) {
             Level3150Magnify, Level3156Magnify, Level3145Pillow, Level3150ManId, Level3156CupId>();
   types.Add<Level3184CellManager, Level3185CellManager, Level3186CellManager, Level3192CellManager,
             Level3013CellManager, Level106CellManager, PlayOnWin>();
+  types.Add<Level98CellManager, Level3033CellManager, Level3036CellManager, Level3056CellManager,
+            Level3061CellManager, Level3037CellManager, Level3092CellManager, Level3092Magnify, Level3092CupId>();
+  // The levels of one proof revealed by a prop and then a choice, and those that a prop ends.
+  types.Add<OptionCellManager, Level3046CellManager, Level3046Magnifier, Level3068CellManager, Level3068Bottle,
+            Level3077CellManager, Level3077Bag, Level3080CellManager, Level3080Mirror>();
+  types.Add<Level3097CellManager, Level3097Drier, Level3066CellManager, Level3066Magnifier, Level3066TeacherHair>();
+  // The riddles whose rule lives in a prop.
+  types.Add<Level3062CellManager, Level3062Rocket, Level3060CellManager, Level3060FlashLight, Level3064Paper>();
+  types.Add<Level3099CellManager, Level3099Kettle, Level3070CellManager>();
   // The levels with mechanisms of their own: sliding rows, a double tap, an emoji chat, and sorting into containers.
   types.Add<Level322PuzzleControl, Level323PuzzleControl, Level44CellManager>();
   types.Add<Level3059CellManager, Level3059Emoji, Level81CellManager, Level83CellManager>();

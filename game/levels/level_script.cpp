@@ -1,5 +1,7 @@
 #include "game/levels/level_script.h"
 
+#include <utility>
+
 #include "engine/input/draggable.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/app_constants.h"
@@ -44,6 +46,13 @@ void TakeDragAway(const SceneObject& object) {
     drag->SetInteractable(false);
     drag->SetEnabled(false);
   }
+}
+
+int IndexOf(const std::vector<Handle<SceneObject>>& list, const SceneObject& object) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].Get() == &object) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 bool CountsToEnd(int& counter, int target) { return ++counter == target; }
@@ -107,6 +116,33 @@ void ProofCellManager::Choose(int index) {
   } else {
     ReportFailure();
   }
+}
+
+void OptionCellManager::Describe(Type<OptionCellManager>& type) {
+  type.Base<BaseCellManager>()
+      .Field("showYourProofText", &OptionCellManager::showYourProofText)
+      .Field("correctSelection", &OptionCellManager::correctSelection)
+      .Field("isProofRevealed", &OptionCellManager::isProofRevealed)
+      .Handler("OnOptionSelected", &OptionCellManager::OnOptionSelected)
+      .Handler("Success", &OptionCellManager::Success);
+}
+
+void OptionCellManager::OnOptionSelected(int selectedIndex) {
+  // A choice tapped while the win plays out would show a failure over it, or play the win again.
+  if (isFinalized) return;
+  if (!IsProofComplete()) {
+    PlaySetOfFirstTransition(showYourProofText);
+  } else if (selectedIndex == correctSelection) {
+    OnRightOption(selectedIndex);
+    Success();
+  } else {
+    ReportFailure();
+  }
+}
+
+void OptionCellManager::Success() {
+  if (std::exchange(isFinalized, true)) return;
+  ReportSuccessOnce();
 }
 
 }  // namespace quorbit

@@ -43,6 +43,9 @@ bool Addresses(const std::vector<T>& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size();
 }
 
+// The position of `object` in `list`, the first if it is there several times, or -1.
+int IndexOf(const std::vector<Handle<SceneObject>>& list, const SceneObject& object);
+
 // A counted ending: adds one to the counter and answers whether it has just reached `target`, which is true once.
 bool CountsToEnd(int& counter, int target);
 
@@ -112,6 +115,33 @@ class ProofCellManager : public BaseCellManager {
   float proofSettleTime = 0;
   int stepCounter = 0;
   bool stepsDone = false;
+};
+
+// The option body: a proof revealed by a prop, then OnOptionSelected. Before the proof the first transition of
+// `showYourProofText` plays and nothing is reported; after it `correctSelection` wins and any other index fails,
+// locking nothing. Once the level is won, answers do nothing.
+class OptionCellManager : public BaseCellManager {
+ public:
+  static void Describe(Type<OptionCellManager>& type);
+
+  void OnOptionSelected(int selectedIndex);
+  // Once.
+  virtual void Success();
+
+  void RevealProof() { isProofRevealed = true; }
+  bool IsProofRevealed() const { return isProofRevealed; }
+  bool IsFinalized() const { return isFinalized; }
+  int CorrectSelection() const { return correctSelection; }
+
+ protected:
+  virtual bool IsProofComplete() const { return isProofRevealed; }
+  // The right answer, just before the win.
+  virtual void OnRightOption(int /*selectedIndex*/) {}
+
+  Handle<SceneObject> showYourProofText;
+  int correctSelection = 0;
+  bool isProofRevealed = false;
+  bool isFinalized = false;
 };
 
 }  // namespace quorbit

@@ -361,37 +361,103 @@ void Level3013CellManager::OnOptionClick(float optionIndex) {
 
 // ---- A typed answer with proofs
 
-void Level106CellManager::Describe(Type<Level106CellManager>& type) {
+void ProofPasswordCellManager::Describe(Type<ProofPasswordCellManager>& type) {
   type.Base<BaseCellManager>()
-      .Field("answer", &Level106CellManager::answer)
-      .Field("proofCount", &Level106CellManager::proofCount)
-      .Field("showYourProofTransitions", &Level106CellManager::showYourProofTransitions)
-      .Handler("CompleteProf", &Level106CellManager::CompleteProf);
+      .Field("answer", &ProofPasswordCellManager::answer)
+      .Field("proofCount", &ProofPasswordCellManager::proofCount)
+      .Field("showYourProofTransitions", &ProofPasswordCellManager::showYourProofTransitions);
 }
 
-void Level106CellManager::OnStart() {
+void ProofPasswordCellManager::OnStart() {
   BaseCellManager::OnStart();
   proofs.assign(static_cast<std::size_t>(std::max(proofCount, 0)), false);
 }
 
-void Level106CellManager::CompleteProf(int index) {
-  if (index >= 0 && index < static_cast<int>(proofs.size())) proofs[index] = true;
+void ProofPasswordCellManager::CompleteProof(int index) {
+  if (Addresses(proofs, index)) proofs[index] = true;
 }
 
-bool Level106CellManager::AreProofsFound() const {
+bool ProofPasswordCellManager::AreProofsFound() const {
   return std::ranges::all_of(proofs, [](bool found) { return found; });
 }
 
-void Level106CellManager::NextStepWithValues(std::vector<std::string> values) {
-  BaseCellManager::NextStepWithValues(values);
-  // A call without a value, or with several, says nothing to compare.
-  if (values.size() != 1) return;
-  if (values.front() != answer) return Failure();
+void ProofPasswordCellManager::CheckAnswer(const std::string& typed) {
+  // A wrong answer typed while the win plays out would show a failure over it.
+  if (IsSolved()) return;
+  if (typed != answer) return Failure();
   if (AreProofsFound()) {
     NextStep();
   } else {
     PlaySetOf(showYourProofTransitions.Get());
   }
 }
+
+void Level106CellManager::Describe(Type<Level106CellManager>& type) {
+  type.Base<ProofPasswordCellManager>().Handler("CompleteProf", &ProofPasswordCellManager::CompleteProof);
+}
+
+void Level106CellManager::NextStepWithValues(std::vector<std::string> values) {
+  BaseCellManager::NextStepWithValues(values);
+  // A call without a value, or with several, says nothing to compare.
+  if (values.size() == 1) CheckAnswer(values.front());
+}
+
+void Level98CellManager::Describe(Type<Level98CellManager>& type) {
+  type.Base<ProofPasswordCellManager>()
+      .Field("inputField", &Level98CellManager::inputField)
+      .Handler("CompleteProof", &ProofPasswordCellManager::CompleteProof)
+      .Handler("CheckPassword", &Level98CellManager::CheckPassword);
+}
+
+void Level98CellManager::CheckPassword() {
+  if (inputField) CheckAnswer(inputField->GetText());
+}
+
+// ---- The proof body of the fourth series
+
+void Level3033CellManager::Describe(Type<Level3033CellManager>& type) {
+  type.Base<SettlingProofCellManager>().Handler("FoundJuicyHamberger", &ProofCellManager::Choose);
+}
+
+void Level3036CellManager::Describe(Type<Level3036CellManager>& type) {
+  type.Base<SettlingProofCellManager>()
+      .Handler("FindEater", &ProofCellManager::Choose)
+      .Handler("GameSuccess", &Level3036CellManager::GameSuccess);
+}
+
+void Level3056CellManager::Describe(Type<Level3056CellManager>& type) {
+  type.Base<SettlingProofCellManager>()
+      .Handler("FoundRichest", &ProofCellManager::Choose)
+      .Handler("GameSuccess", &Level3056CellManager::GameSuccess);
+}
+
+void Level3061CellManager::Describe(Type<Level3061CellManager>& type) {
+  type.Base<SettlingProofCellManager>().Handler("FoundCheater", &ProofCellManager::Choose);
+}
+
+void Level3037CellManager::Describe(Type<Level3037CellManager>& type) {
+  type.Base<ProofCellManager>()
+      .Field("finalTransitions", &Level3037CellManager::finalTransitions)
+      .Field("maxCollideNumber", &Level3037CellManager::maxCollideNumber)
+      .Handler("FindEater", &ProofCellManager::Choose);
+}
+
+void Level3037CellManager::NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) {
+  ProofCellManager::NextStepWithInteraction(objects);
+  if (isFinished || !IsPair(objects)) return;
+  if (static_cast<float>(++targetCounter) < maxCollideNumber) return;
+  isFinished = true;
+  PlaySetOf(finalTransitions);
+  stepsDone = true;
+}
+
+void Level3092CellManager::Describe(Type<Level3092CellManager>& type) { type.Base<MagnifierProofCellManager>(); }
+
+bool Level3092CellManager::MarkOnce(SceneObject& counted) const {
+  Level3092CupId* id = counted.Find<Level3092CupId>();
+  return id && !std::exchange(id->setBool, true);
+}
+
+void Level3092CupId::Describe(Type<Level3092CupId>& type) { type.Field("setBool", &Level3092CupId::setBool); }
 
 }  // namespace quorbit

@@ -6,6 +6,7 @@
 
 #include "engine/motion/transition.h"
 #include "engine/physics/colliders.h"
+#include "engine/ui/text_field.h"
 #include "game/levels/level_script.h"
 
 // The riddles of finding the proof before choosing: whose kite, which twin, who ate the pie. The proof is something
@@ -369,14 +370,16 @@ class Level3013CellManager : public BaseCellManager {
   bool isFinalized = false;
 };
 
-// A typed answer that counts only with its proofs: CompleteProf(i) finds proof i; the `answer` typed with every proof
-// found takes the step, typed before plays `showYourProofTransitions`, and anything else is a failure.
-class Level106CellManager : public BaseCellManager {
+// A typed answer that counts only with its proofs: CompleteProof(i) finds proof i of `proofCount`; the `answer`,
+// matched exactly, typed with every proof found takes the step, typed before plays `showYourProofTransitions`, and
+// anything else is a failure that starts the count again. Once the level is won, answers do nothing.
+class ProofPasswordCellManager : public BaseCellManager {
  public:
-  static void Describe(Type<Level106CellManager>& type);
+  static void Describe(Type<ProofPasswordCellManager>& type);
 
-  void NextStepWithValues(std::vector<std::string> values) override;
-  void CompleteProf(int index);
+  // Another index changes nothing.
+  void CompleteProof(int index);
+  void CheckAnswer(const std::string& typed);
 
  protected:
   void OnStart() override;
@@ -388,6 +391,84 @@ class Level106CellManager : public BaseCellManager {
   int proofCount = 0;
   Handle<Transition> showYourProofTransitions;
   std::vector<bool> proofs;
+};
+
+// The answer arrives from the level's text input; proofs are found with CompleteProf.
+class Level106CellManager : public ProofPasswordCellManager {
+ public:
+  static void Describe(Type<Level106CellManager>& type);
+
+  void NextStepWithValues(std::vector<std::string> values) override;
+};
+
+// The password is read from `inputField` when its button calls CheckPassword.
+class Level98CellManager : public ProofPasswordCellManager {
+ public:
+  static void Describe(Type<Level98CellManager>& type);
+
+  void CheckPassword();
+
+ private:
+  Handle<TextField> inputField;
+};
+
+// The settling proof body, each with the choice its riddle asks for; two may also be won by a transition of their own
+// that calls GameSuccess.
+class Level3033CellManager : public SettlingProofCellManager {
+ public:
+  static void Describe(Type<Level3033CellManager>& type);
+};
+class Level3036CellManager : public SettlingProofCellManager {
+ public:
+  static void Describe(Type<Level3036CellManager>& type);
+
+  void GameSuccess() { ReportSuccessOnce(); }
+};
+class Level3056CellManager : public SettlingProofCellManager {
+ public:
+  static void Describe(Type<Level3056CellManager>& type);
+
+  void GameSuccess() { ReportSuccessOnce(); }
+};
+class Level3061CellManager : public SettlingProofCellManager {
+ public:
+  static void Describe(Type<Level3061CellManager>& type);
+};
+
+// A proof made of contacts: every pair reported counts, and the pair that reaches `maxCollideNumber` plays the set of
+// `finalTransitions` and completes the proof, once; FindEater chooses.
+class Level3037CellManager : public ProofCellManager {
+ public:
+  static void Describe(Type<Level3037CellManager>& type);
+
+  void NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) override;
+
+  int TargetCounter() const { return targetCounter; }
+
+ private:
+  Handle<Transition> finalTransitions;
+  float maxCollideNumber = 1;
+  int targetCounter = 0;
+  bool isFinished = false;
+};
+
+// Cups under a lens, as the other cups level: each counts once, through its Level3092CupId.
+class Level3092CellManager : public MagnifierProofCellManager {
+ public:
+  static void Describe(Type<Level3092CellManager>& type);
+
+ protected:
+  bool MarkOnce(SceneObject& counted) const override;
+};
+class Level3092Magnify : public Level3150Magnify {
+ public:
+  static void Describe(Type<Level3092Magnify>& type) { type.Base<Level3150Magnify>(); }
+};
+class Level3092CupId : public Component {
+ public:
+  static void Describe(Type<Level3092CupId>& type);
+
+  bool setBool = false;
 };
 
 }  // namespace quorbit

@@ -21,30 +21,17 @@ constexpr float kQuarterTurn = 90;
 }  // namespace
 
 void Level3011Xray::Describe(Type<Level3011Xray>& type) {
-  type.Field("cellManager", &Level3011Xray::cellManager)
-      .Field("hiddenImages", &Level3011Xray::hiddenImages)
-      .Field("colliders", &Level3011Xray::colliders)
-      .Field("activeColliderIndex", &Level3011Xray::activeColliderIndex)
+  type.Base<RegionLens>()
+      .Field("cellManager", &Level3011Xray::cellManager)
       .Field("colliderIndexWithKey", &Level3011Xray::colliderIndexWithKey);
 }
 
-void Level3011Xray::OnTriggerEnter(Collider& other) {
-  // Something that is not a hiding place leaves the last one's picture in charge.
-  const auto match = std::find_if(colliders.begin(), colliders.end(),
-                                  [&](const Handle<SceneObject>& place) { return place.Get() == &other.Owner(); });
-  if (match != colliders.end()) activeColliderIndex = static_cast<int>(match - colliders.begin());
-  PlayHiddenImage(kShow);
+void Level3011Xray::OnRegionEntered() {
   if (activeColliderIndex == colliderIndexWithKey && cellManager) cellManager->OnProofFound(true);
 }
 
-void Level3011Xray::OnTriggerExit(Collider&) {
-  PlayHiddenImage(kHide);
+void Level3011Xray::OnRegionLeft() {
   if (activeColliderIndex == colliderIndexWithKey && cellManager) cellManager->OnProofFound(false);
-}
-
-void Level3011Xray::PlayHiddenImage(int transition) const {
-  if (activeColliderIndex < 0 || static_cast<std::size_t>(activeColliderIndex) >= hiddenImages.size()) return;
-  PlayTransition(hiddenImages[activeColliderIndex], transition);
 }
 
 void Level3011CellManager::Describe(Type<Level3011CellManager>& type) {
@@ -57,11 +44,15 @@ void Level3011CellManager::Describe(Type<Level3011CellManager>& type) {
 }
 
 void Level3011CellManager::OnProofFound(bool isFound) {
+  // The key stays where the win shows it.
+  if (isFinalized) return;
   isProofRevealed = isFound;
   PlayTransition(hiddenKey, isFound ? kKeyFound : kKeyLost);
 }
 
 void Level3011CellManager::OnOptionSelected(int selectedIndex) {
+  // A choice tapped while the win plays out would show a failure over it.
+  if (isFinalized) return;
   if (!isProofRevealed) {
     PlaySetOfFirstTransition(showYourProofText);
   } else if (selectedIndex != correctSelection) {

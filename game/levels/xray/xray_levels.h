@@ -4,6 +4,7 @@
 
 #include "engine/motion/transition.h"
 #include "game/flow/cells/xray.h"
+#include "game/levels/xray/region_lens.h"
 
 // The x-ray levels whose lenses carry logic of their own. Each lens is dragged over the scene and moves by the lens
 // follow of every x-ray lens; what touching the hidden proof does is the level's own.
@@ -13,24 +14,16 @@ class Level3011CellManager;
 
 // A torch over several hiding places: what lies in each shows while the lens is on it, and only the place with the
 // key reveals the proof.
-class Level3011Xray : public Component, public ITriggerHandler {
+class Level3011Xray : public RegionLens {
  public:
   static void Describe(Type<Level3011Xray>& type);
 
-  int ActiveColliderIndex() const { return activeColliderIndex; }
-
  protected:
-  void OnTriggerEnter(Collider& other) override;
-  void OnTriggerExit(Collider& other) override;
+  void OnRegionEntered() override;
+  void OnRegionLeft() override;
 
  private:
-  // The hidden picture of a place, whose first transition shows it and second hides it.
-  void PlayHiddenImage(int transition) const;
-
   Handle<Level3011CellManager> cellManager;
-  std::vector<Handle<SceneObject>> hiddenImages;
-  std::vector<Handle<SceneObject>> colliders;  // Parallel to hiddenImages.
-  int activeColliderIndex = 0;
   int colliderIndexWithKey = 2;
 };
 

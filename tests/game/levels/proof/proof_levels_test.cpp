@@ -243,15 +243,137 @@ Level:
   script.NextStepWithValues({});
   script.NextStepWithValues({"Tulip", "Rose"});
   EXPECT_FALSE(Failed()) << "no value, or more than one, says nothing";
-  script.CompleteProf(0);
-  script.CompleteProf(7);
+  script.CompleteProof(0);
+  script.CompleteProof(7);
   script.NextStepWithValues({"Tulip"});
   Step();
   EXPECT_FLOAT_EQ(Turn("Prompt"), 10);
   script.NextStepWithValues({"tulip"});
   EXPECT_TRUE(Failed()) << "the answer is matched exactly";
-  script.CompleteProf(1);
+  script.CompleteProof(1);
   script.NextStepWithValues({"Tulip"});
+  EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ProofLevelTest, ATypedPasswordShowsTheProofPromptUntilEveryProofIsFoundAndThenWinsOnce) {
+  Show(R"(
+Level:
+  anchor: fill
+  Level98CellManager: {questionStepSize: 1, answer: "Moth", proofCount: 2, showYourProofTransitions: Prompt, inputField: Input}
+  children:
+    Prompt: {plays: {turn: Prompt, by: 10, in: 0}}
+    Input: {size: [300, 80], TextField: {display: Line}, children: {Line: {anchor: fill, Text: {}}}}
+)");
+  auto& script = ScriptOf<Level98CellManager>();
+  auto& input = Named("Input").Get<TextField>();
+  input.SetText("Moth");
+  script.CompleteProof(1);
+  script.CompleteProof(-1);
+  script.CheckPassword();
+  Step();
+  EXPECT_FLOAT_EQ(Turn("Prompt"), 10) << "a proof is missing";
+  EXPECT_EQ(successes, 0);
+  input.SetText("Moths");
+  script.CheckPassword();
+  EXPECT_TRUE(Failed());
+  script.CompleteProof(0);
+  input.SetText("Moth");
+  script.CheckPassword();
+  EXPECT_EQ(successes, 1);
+  input.SetText("Wasp");
+  script.CheckPassword();
+  EXPECT_FALSE(Failed()) << "once won, answers do nothing";
+  EXPECT_FLOAT_EQ(Turn("Prompt"), 10);
+}
+
+TEST_F(ProofLevelTest, APasswordWithoutProofsWinsAtOnce) {
+  Show(R"(
+Level:
+  anchor: fill
+  Level98CellManager: {answer: "Moth", inputField: Input}
+  children:
+    Input: {size: [300, 80], TextField: {display: Line}, children: {Line: {anchor: fill, Text: {}}}}
+)");
+  Named("Input").Get<TextField>().SetText("Moth");
+  Call("CheckPassword");
+  EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ProofLevelTest, TheFourthSeriesChoicesSettleBeforeTheyCount) {
+  for (const auto& [script, choose] :
+       {std::pair{"Level3033CellManager", "FoundJuicyHamberger"}, std::pair{"Level3036CellManager", "FindEater"},
+        std::pair{"Level3056CellManager", "FoundRichest"}, std::pair{"Level3061CellManager", "FoundCheater"}}) {
+    SceneObject& canvas = Show(Format(R"(
+Level:
+  anchor: fill
+  {0}: {{questionStepSize: 2, showProofTransition: Prompt}}
+  children:
+    Prompt: {{plays: {{turn: Prompt, by: 10, in: 0}}}}
+)",
+                                      script));
+    Call("StepCounter");
+    Call("StepCounter");
+    Call(choose, {1});
+    Step();
+    EXPECT_FLOAT_EQ(Turn("Prompt"), 10) << script << ": the last step settles for half a second";
+    RunFor(0.6);
+    Call(choose, {0});
+    EXPECT_TRUE(Failed()) << script;
+    Call(choose, {1});
+    EXPECT_EQ(successes, 1) << script;
+    canvas.Destroy();
+    Step();
+    successes = 0;
+    StartedGameManager().SetState(GameState::Playing);
+  }
+}
+
+TEST_F(ProofLevelTest, TheContactThatReachesTheThresholdCompletesTheProofOnce) {
+  Show(R"(
+Level:
+  anchor: fill
+  Level3037CellManager: {maxCollideNumber: 3, finalTransitions: Ending, showProofTransition: Prompt}
+  children:
+    Prompt: {plays: {turn: Prompt, by: 10, in: 0}}
+    Ending: {plays: {turn: Ending, by: 10, in: 0}}
+    Fork: {tag: Player}
+    Pie: {tag: Target}
+)");
+  auto& script = ScriptOf<Level3037CellManager>();
+  script.NextStepWithInteraction({H("Fork")}) /* not a pair */;
+  script.NextStepWithInteraction({H("Fork"), H("Pie")});
+  script.NextStepWithInteraction({H("Fork"), H("Pie")});
+  Call("FindEater", {1});
+  Step();
+  EXPECT_FLOAT_EQ(Turn("Prompt"), 10);
+  EXPECT_FALSE(script.AreStepsDone());
+  script.NextStepWithInteraction({H("Fork"), H("Pie")});
+  script.NextStepWithInteraction({H("Fork"), H("Pie")});
+  Step();
+  EXPECT_FLOAT_EQ(Turn("Ending"), 10) << "the ending plays once";
+  EXPECT_EQ(script.TargetCounter(), 3);
+  Call("FindEater", {1});
+  EXPECT_EQ(successes, 1);
+}
+
+TEST_F(ProofLevelTest, EachMarkedCupUnderTheLensCountsOnce) {
+  Show(R"(
+Level:
+  anchor: fill
+  Level3092CellManager: {questionStepSize: 2, showProofTransition: Prompt}
+  children:
+    Prompt: {plays: {turn: Prompt, by: 10, in: 0}}
+    Lens: {tag: Player}
+    Red: {tag: Target, Level3092CupId: {}, children: {UnderRed: {plays: {turn: UnderRed, by: 10, in: 0}}}}
+    Blue: {tag: Target, Level3092CupId: {}}
+)");
+  auto& script = ScriptOf<Level3092CellManager>();
+  script.NextStepWithInteraction({H("Lens"), H("Red")});
+  script.NextStepWithInteraction({H("Lens"), H("Red")});
+  EXPECT_EQ(script.StepCounter(), 1);
+  script.NextStepWithInteraction({H("Lens"), H("Blue")});
+  EXPECT_TRUE(script.AreStepsDone());
+  Call("FindCup", {1});
   EXPECT_EQ(successes, 1);
 }
 

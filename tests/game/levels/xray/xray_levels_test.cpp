@@ -92,6 +92,10 @@ TEST_F(XRayLevelTest, TheKeyCountsOnlyWhileTheTorchIsOnIt) {
   Step();
   EXPECT_FLOAT_EQ(Named("Key").rotation, 90);
   EXPECT_EQ(successes, 1);
+  Named("oops").Destroy();
+  script.OnOptionSelected(0);
+  Step(2);
+  EXPECT_FALSE(FailureShown()) << "once won, answers do nothing";
 }
 
 TEST_F(XRayLevelTest, SomethingThatIsNoHidingPlaceShowsTheLastPlaceAgain) {
