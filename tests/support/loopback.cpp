@@ -97,12 +97,28 @@ void LoopbackHttpServer::Answer(int listener) {
   connection->Send();
 }
 
+namespace {
+
+void PutTimestamp(std::string& packet, std::size_t at, std::uint32_t seconds, std::uint32_t fraction) {
+  for (const std::uint32_t word : {seconds, fraction}) {
+    for (int shift = 24; shift >= 0; shift -= 8) packet[at++] = static_cast<char>(word >> shift);
+  }
+}
+
+void PutRealTime(std::string& packet, std::size_t at) {
+  const auto since = std::chrono::system_clock::now().time_since_epoch() + std::chrono::seconds(2'208'988'800);
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
+  const auto fraction = std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count();
+  PutTimestamp(packet, at, static_cast<std::uint32_t>(seconds.count()),
+               static_cast<std::uint32_t>((static_cast<std::uint64_t>(fraction) << 32) / 1'000'000'000));
+}
+
+}  // namespace
+
 std::string LoopbackTimeServer::Packet(std::uint32_t seconds, std::uint32_t fraction) {
   std::string packet = "\x1C\x02";  // Version 3, server mode; stratum 2.
-  packet.resize(40);
-  for (const std::uint32_t word : {seconds, fraction}) {
-    for (int shift = 24; shift >= 0; shift -= 8) packet += static_cast<char>(word >> shift);
-  }
+  packet.resize(48);
+  PutTimestamp(packet, 40, seconds, fraction);
   return packet;
 }
 
@@ -110,8 +126,8 @@ std::string LoopbackTimeServer::Packet(DateTime utc) {
   return Packet(static_cast<std::uint32_t>((utc - DateTime::From(1900, 1, 1)).ticks / TimeSpan::kTicksPerSecond));
 }
 
-LoopbackTimeServer::LoopbackTimeServer(std::optional<std::string> reply, bool impostor)
-    : reply(std::move(reply)), impostor(impostor), socket(SOCK_DGRAM, [this](int descriptor) { Answer(descriptor); }) {}
+LoopbackTimeServer::LoopbackTimeServer(std::optional<std::string> reply, TimeServerManner manner)
+    : reply(std::move(reply)), manner(manner), socket(SOCK_DGRAM, [this](int descriptor) { Answer(descriptor); }) {}
 
 std::vector<std::string> LoopbackTimeServer::Requests() const {
   const std::lock_guard lock(mutex);
@@ -124,11 +140,18 @@ void LoopbackTimeServer::Answer(int descriptor) {
   socklen_t clientSize = sizeof client;
   const auto size = recvfrom(descriptor, request, sizeof request, 0, &client, &clientSize);
   if (size < 0) return;
+  std::string answer = reply.value_or("");
+  if (manner.lateSeconds) {
+    PutRealTime(answer, 32);
+    std::this_thread::sleep_for(std::chrono::duration<double>(*manner.lateSeconds));
+    PutRealTime(answer, 40);
+  }
+  if (manner.echoes && size >= 48 && answer.size() >= 32) answer.replace(24, 8, request + 40, 8);
   const std::lock_guard lock(mutex);
   requests.emplace_back(request, size);
   if (!reply) return;
-  const int sender = impostor ? ::socket(AF_INET, SOCK_DGRAM, 0) : dup(descriptor);
-  sendto(sender, reply->data(), reply->size(), 0, &client, clientSize);
+  const int sender = manner.impostor ? ::socket(AF_INET, SOCK_DGRAM, 0) : dup(descriptor);
+  sendto(sender, answer.data(), answer.size(), 0, &client, clientSize);
   close(sender);
 }
 
