@@ -1,6 +1,8 @@
 #include "tests/support/loopback.h"
 
 #include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -95,6 +97,71 @@ void LoopbackHttpServer::Answer(int listener) {
   if (reply.held) return held.push_back(connection);
   lock.unlock();
   connection->Send();
+}
+
+namespace {
+
+using Key = std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)>;
+
+Key NewKey() { return {EVP_EC_gen("P-256"), EVP_PKEY_free}; }
+
+// Valid for an hour either side of now, for `names` ("IP:127.0.0.1"), signed by `issuer` by `issuer` in the name of `issuerName`.
+X509* NewCertificate(EVP_PKEY* key, const char* names, EVP_PKEY* issuer, const char* issuerName) {
+  X509* certificate = X509_new();
+  X509_set_version(certificate, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+  X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+  X509_set_pubkey(certificate, key);
+  const auto name = [](const char* commonName) {
+    X509_NAME* made = X509_NAME_new();
+    X509_NAME_add_entry_by_txt(made, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
+    return made;
+  };
+  X509_NAME* subject = name("Loopback");
+  X509_NAME* issuedBy = name(issuerName);
+  X509_set_subject_name(certificate, subject);
+  X509_set_issuer_name(certificate, issuedBy);
+  X509_NAME_free(subject);
+  X509_NAME_free(issuedBy);
+  X509_EXTENSION* alternatives = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, names);
+  X509_add_ext(certificate, alternatives, -1);
+  X509_EXTENSION_free(alternatives);
+  X509_sign(certificate, issuer, EVP_sha256());
+  return certificate;
+}
+
+}  // namespace
+
+LoopbackHttpsServer::LoopbackHttpsServer(Certificate certificate)
+    : context(SSL_CTX_new(TLS_server_method()), [](void* made) { SSL_CTX_free(static_cast<SSL_CTX*>(made)); }),
+      socket(SOCK_STREAM, [this](int listener) { Answer(listener); }) {
+  const Key key = NewKey();
+  const Key authority = NewKey();
+  const bool selfSigned = certificate == Certificate::SelfSigned;
+  X509* made = NewCertificate(key.get(), "IP:127.0.0.1", selfSigned ? key.get() : authority.get(),
+                              selfSigned ? "Loopback" : "Nobody's authority");
+  auto* tls = static_cast<SSL_CTX*>(context.get());
+  if (SSL_CTX_use_certificate(tls, made) != 1 || SSL_CTX_use_PrivateKey(tls, key.get()) != 1) {
+    X509_free(made);
+    throw Error("cannot set up the loopback certificate");
+  }
+  X509_free(made);
+}
+
+LoopbackHttpsServer::~LoopbackHttpsServer() = default;
+
+void LoopbackHttpsServer::Answer(int listener) {
+  const int descriptor = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+  if (descriptor < 0) return;
+  const timeval patience{.tv_sec = 2};
+  setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  SSL* connection = SSL_new(static_cast<SSL_CTX*>(context.get()));
+  SSL_set_fd(connection, descriptor);
+  SSL_accept(connection);  // The client breaks it off.
+  SSL_free(connection);
+  close(descriptor);
 }
 
 namespace {

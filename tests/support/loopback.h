@@ -65,6 +65,23 @@ class LoopbackHttpServer {
   LoopbackSocket socket;
 };
 
+// An HTTPS server whose certificate no client should accept. It takes part in the handshake and answers nothing.
+class LoopbackHttpsServer {
+ public:
+  enum class Certificate { SelfSigned, UnknownAuthority };
+
+  explicit LoopbackHttpsServer(Certificate certificate);
+  ~LoopbackHttpsServer();
+
+  std::string Url(const std::string& path) const { return "https://" + socket.Address() + path; }
+
+ private:
+  void Answer(int listener);
+
+  std::shared_ptr<void> context;
+  LoopbackSocket socket;
+};
+
 struct TimeServerManner {
   bool impostor = false;  // Sends the reply from another port.
   bool echoes = true;     // Answers with the request's transmit time as the originate time.
