@@ -105,7 +105,7 @@ using Key = std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)>;
 
 Key NewKey() { return {EVP_EC_gen("P-256"), EVP_PKEY_free}; }
 
-// Valid for an hour either side of now, for `names` ("IP:127.0.0.1"), signed by `issuer` by `issuer` in the name of `issuerName`.
+// Valid for an hour either side of now, for `names` ("IP:127.0.0.1"), signed by `issuer` as `issuerName`.
 X509* NewCertificate(EVP_PKEY* key, const char* names, EVP_PKEY* issuer, const char* issuerName) {
   X509* certificate = X509_new();
   X509_set_version(certificate, 2);

@@ -90,7 +90,6 @@ struct TimeServerManner {
   std::optional<double> lateSeconds;
 };
 
-
 class LoopbackTimeServer {
  public:
   // A sound SNTP reply. The server puts the request's transmit time in its originate field.

@@ -30,7 +30,7 @@ const DateTime kNtpEpoch = DateTime::From(1900, 1, 1);
 
 struct NetworkTime {
   DateTime _ntpTime;
-  TimeSpan _timeStampAtStartup;  // The real-time counter when the server's reply arrived.
+  TimeSpan _timeStampAtStartup;      // The real-time counter when the server's reply arrived.
   std::atomic<bool> synced = false;  // Set last, so whoever sees it sees the rest.
   Event<bool> syncCompleted;
 };
@@ -97,9 +97,7 @@ bool DateTimeUtility::Synced() { return The<NetworkTime>().synced; }
 
 Event<bool>& DateTimeUtility::SyncCompleted() { return The<NetworkTime>().syncCompleted; }
 
-void DateTimeUtility::Start() {
-  The<Scheduler>().Start(Sync());
-}
+void DateTimeUtility::Start() { The<Scheduler>().Start(Sync()); }
 
 Task DateTimeUtility::Sync() {
   try {

@@ -135,7 +135,10 @@ TEST_F(PromotionTest, ATamperedIndexDeletesNothingButTheCachesOwnFiles) {
   const TemporaryFolder elsewhere;
   const std::filesystem::path own = dataFolder / "0123abcd-0000-0000-0000-00000000beef.png";
   const std::filesystem::path paths[] = {
-      elsewhere / "keep.txt", dataFolder / "../keep.txt", dataFolder / "preferences.json", own,
+      elsewhere / "keep.txt",
+      dataFolder / "../keep.txt",
+      dataFolder / "preferences.json",
+      own,
       dataFolder / "sub/0123abcd-0000-0000-0000-00000000beef.png",
   };
   Open(CrossPromo{});
@@ -146,8 +149,8 @@ TEST_F(PromotionTest, ATamperedIndexDeletesNothingButTheCachesOwnFiles) {
   }
   WriteFileAtomically(elsewhere / "keep.txt", "mine");
   WriteFileAtomically(own, "x");
-  The<Preferences>().SetString(
-      "persistentData", Format(R"({{"images": {{"m_keys": [{0}], "m_values": [{1}]}}}})", Join(links, ","), Join(files, ",")));
+  The<Preferences>().SetString("persistentData", Format(R"({{"images": {{"m_keys": [{0}], "m_values": [{1}]}}}})",
+                                                        Join(links, ","), Join(files, ",")));
   log.clear();
   Start(Vantrel::Instance());
   EXPECT_TRUE(std::filesystem::exists(elsewhere / "keep.txt"));

@@ -147,7 +147,8 @@ TEST_F(ConsentTest, AStalledLookupMeansSafeAfterSevenSeconds) {
 TEST_F(ConsentTest, APlayerInGermanyWhoseLookupFailsIsStillAsked) {
   LoopbackHttpServer server;
   const LoopbackHttpsServer untrusted(LoopbackHttpsServer::Certificate::SelfSigned);
-  for (const std::string& url : {std::string("http://127.0.0.1:1/"), untrusted.Url("/"), server.Serve("/", {"{}", 500})}) {
+  for (const std::string& url :
+       {std::string("http://127.0.0.1:1/"), untrusted.Url("/"), server.Serve("/", {"{}", 500})}) {
     SCOPED_TRACE(url);
     Restart("device: {region: DE}");
     Deployment::Current().engineRegulationLookupUrl = url;
