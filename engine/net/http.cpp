@@ -23,6 +23,21 @@ void CloseMulti(CURLM* multi) {
   curl_global_cleanup();
 }
 
+// The verification results of the TLS library that a player could meet, in words.
+std::string_view CertificateFault(long verifyResult) {
+  switch (verifyResult) {
+    case 9: return "the server's certificate is not valid yet";
+    case 10: return "the server's certificate has expired";
+    case 18:
+    case 19: return "the server's certificate is self-signed";
+    case 2:
+    case 20:
+    case 21: return "the server's certificate is not from an authority that the device trusts";
+    case 62: return "the server's certificate is for another host";
+    default: return {};
+  }
+}
+
 bool HasControlCharacter(std::string_view text) {
   return std::ranges::any_of(text, [](unsigned char c) { return c < ' '; });
 }
@@ -54,6 +69,7 @@ class Http::Transfer {
     Set(CURLOPT_WRITEFUNCTION, &Receive);
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_PRIVATE, this);
+    Set(CURLOPT_ERRORBUFFER, details);
     if (curl_multi_add_handle(multi, easy.get()) != CURLM_OK) throw Error("the request could not start");
   }
 
@@ -73,7 +89,8 @@ class Http::Transfer {
     if (!The<Network>().IsReachable()) return promise.Reject(Error("the network was lost"));
     if (!result) return promise.Reject(Error("the request timed out"));
     if (tooLarge) return promise.Reject(Error("the response is larger than {0} bytes", request.maxBodySize));
-    if (result != CURLE_OK) return promise.Reject(Error("the request failed: {0}", curl_easy_strerror(*result)));
+    if (result == CURLE_PEER_FAILED_VERIFICATION) return promise.Reject(Error("the request failed: {0}", Untrusted()));
+    if (result != CURLE_OK) return promise.Reject(Error("the request failed: {0}", Detail()));
 
     long status = 0;
     const char* contentType = nullptr;
@@ -84,6 +101,18 @@ class Http::Transfer {
   }
 
  private:
+  // The library's own words, which say more than its code does.
+  std::string Detail() const { return *details ? details : curl_easy_strerror(*result); }
+
+  // Why the certificate was refused: it is checked before the host name, which the library reports in its own words.
+  std::string Untrusted() const {
+    long verifyResult = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_SSL_VERIFYRESULT, &verifyResult);
+    if (const std::string_view fault = CertificateFault(verifyResult); !fault.empty()) return std::string(fault);
+    if (verifyResult == 0) return "the server's certificate is for another host (" + Detail() + ")";
+    return Detail();
+  }
+
   bool IsAbandoned() const { return request.cancellation.stop_requested() || !The<Network>().IsReachable(); }
 
   void Set(CURLoption option, auto value) {
@@ -115,6 +144,7 @@ class Http::Transfer {
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, curl_slist_free_all};
   const std::unique_ptr<CURL, void (*)(CURL*)> easy{curl_easy_init(), curl_easy_cleanup};
   std::string body;
+  char details[CURL_ERROR_SIZE] = {};
   bool tooLarge = false;
   std::optional<CURLcode> result;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/crypto/crypto.h"
 
 namespace quorbit {
@@ -14,6 +15,7 @@ constexpr int kPolicyVersion = 4;
 // The local platform is on no register, so it takes an id that none has been given.
 constexpr int kCmpId = 4095;
 constexpr int kPurposeCount = 24;
+constexpr int kHighestVendorId = 0xFFFF;  // A vendor id has sixteen bits.
 
 class BitWriter {
  public:
@@ -55,6 +57,20 @@ class BitWriter {
   int count = 0;
 };
 
+// The vendors that the string can name. Any other id is left out, and said so.
+std::set<int> Writable(const std::set<int>& vendors) {
+  std::set<int> ids;
+  for (const int id : vendors) {
+    if (id >= 1 && id <= kHighestVendorId) {
+      ids.insert(id);
+    } else {
+      LogError("The TC string cannot hold vendor id {0}, which is not from 1 to {1}: it is left out", id,
+               kHighestVendorId);
+    }
+  }
+  return ids;
+}
+
 std::string Dotted(const std::set<std::uint64_t>& ids) {
   std::vector<std::string> texts;
   for (const std::uint64_t id : ids) texts.push_back(ToText(id));
@@ -82,7 +98,7 @@ std::string WriteTcString(DateTime chosenAt, const std::set<int>& purposes, cons
   bits.BitField({}, kPurposeCount);
   bits.Number(false, 1);  // Purpose one is treated like the rest.
   bits.Letters("AA");     // The publisher's country is not given.
-  bits.Vendors(vendors);
+  bits.Vendors(Writable(vendors));
   bits.Vendors({});
   bits.Number(0, 12);  // Publisher restrictions.
   return bits.ToBase64Url();

@@ -159,6 +159,8 @@ void FirebaseAnalyticsService::SendStandard(Text operation, Text eventName, Para
 }
 
 void FirebaseAnalyticsService::SendOrQueue(Text operation, Text label, std::function<void()> send) {
+  // What comes before the start, telemetry of the other modules above all, waits for it, as with any service.
+  if (State().Value() != InitializationResult::Initialized) return WhenInitialized(std::move(send), operation);
   try {
     send();
   } catch (const std::exception&) {

@@ -1,6 +1,8 @@
 #include "tests/support/loopback.h"
 
 #include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -97,12 +99,93 @@ void LoopbackHttpServer::Answer(int listener) {
   connection->Send();
 }
 
+namespace {
+
+using Key = std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)>;
+
+Key NewKey() { return {EVP_EC_gen("P-256"), EVP_PKEY_free}; }
+
+// Valid for an hour either side of now, for `names` ("IP:127.0.0.1"), signed by `issuer` as `issuerName`.
+X509* NewCertificate(EVP_PKEY* key, const char* names, EVP_PKEY* issuer, const char* issuerName) {
+  X509* certificate = X509_new();
+  X509_set_version(certificate, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+  X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+  X509_set_pubkey(certificate, key);
+  const auto name = [](const char* commonName) {
+    X509_NAME* made = X509_NAME_new();
+    X509_NAME_add_entry_by_txt(made, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
+    return made;
+  };
+  X509_NAME* subject = name("Loopback");
+  X509_NAME* issuedBy = name(issuerName);
+  X509_set_subject_name(certificate, subject);
+  X509_set_issuer_name(certificate, issuedBy);
+  X509_NAME_free(subject);
+  X509_NAME_free(issuedBy);
+  X509_EXTENSION* alternatives = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, names);
+  X509_add_ext(certificate, alternatives, -1);
+  X509_EXTENSION_free(alternatives);
+  X509_sign(certificate, issuer, EVP_sha256());
+  return certificate;
+}
+
+}  // namespace
+
+LoopbackHttpsServer::LoopbackHttpsServer(Certificate certificate)
+    : context(SSL_CTX_new(TLS_server_method()), [](void* made) { SSL_CTX_free(static_cast<SSL_CTX*>(made)); }),
+      socket(SOCK_STREAM, [this](int listener) { Answer(listener); }) {
+  const Key key = NewKey();
+  const Key authority = NewKey();
+  const bool selfSigned = certificate == Certificate::SelfSigned;
+  X509* made = NewCertificate(key.get(), "IP:127.0.0.1", selfSigned ? key.get() : authority.get(),
+                              selfSigned ? "Loopback" : "Nobody's authority");
+  auto* tls = static_cast<SSL_CTX*>(context.get());
+  if (SSL_CTX_use_certificate(tls, made) != 1 || SSL_CTX_use_PrivateKey(tls, key.get()) != 1) {
+    X509_free(made);
+    throw Error("cannot set up the loopback certificate");
+  }
+  X509_free(made);
+}
+
+LoopbackHttpsServer::~LoopbackHttpsServer() = default;
+
+void LoopbackHttpsServer::Answer(int listener) {
+  const int descriptor = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+  if (descriptor < 0) return;
+  const timeval patience{.tv_sec = 2};
+  setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  SSL* connection = SSL_new(static_cast<SSL_CTX*>(context.get()));
+  SSL_set_fd(connection, descriptor);
+  SSL_accept(connection);  // The client breaks it off.
+  SSL_free(connection);
+  close(descriptor);
+}
+
+namespace {
+
+void PutTimestamp(std::string& packet, std::size_t at, std::uint32_t seconds, std::uint32_t fraction) {
+  for (const std::uint32_t word : {seconds, fraction}) {
+    for (int shift = 24; shift >= 0; shift -= 8) packet[at++] = static_cast<char>(word >> shift);
+  }
+}
+
+void PutRealTime(std::string& packet, std::size_t at) {
+  const auto since = std::chrono::system_clock::now().time_since_epoch() + std::chrono::seconds(2'208'988'800);
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
+  const auto fraction = std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count();
+  PutTimestamp(packet, at, static_cast<std::uint32_t>(seconds.count()),
+               static_cast<std::uint32_t>((static_cast<std::uint64_t>(fraction) << 32) / 1'000'000'000));
+}
+
+}  // namespace
+
 std::string LoopbackTimeServer::Packet(std::uint32_t seconds, std::uint32_t fraction) {
   std::string packet = "\x1C\x02";  // Version 3, server mode; stratum 2.
-  packet.resize(40);
-  for (const std::uint32_t word : {seconds, fraction}) {
-    for (int shift = 24; shift >= 0; shift -= 8) packet += static_cast<char>(word >> shift);
-  }
+  packet.resize(48);
+  PutTimestamp(packet, 40, seconds, fraction);
   return packet;
 }
 
@@ -110,8 +193,8 @@ std::string LoopbackTimeServer::Packet(DateTime utc) {
   return Packet(static_cast<std::uint32_t>((utc - DateTime::From(1900, 1, 1)).ticks / TimeSpan::kTicksPerSecond));
 }
 
-LoopbackTimeServer::LoopbackTimeServer(std::optional<std::string> reply, bool impostor)
-    : reply(std::move(reply)), impostor(impostor), socket(SOCK_DGRAM, [this](int descriptor) { Answer(descriptor); }) {}
+LoopbackTimeServer::LoopbackTimeServer(std::optional<std::string> reply, TimeServerManner manner)
+    : reply(std::move(reply)), manner(manner), socket(SOCK_DGRAM, [this](int descriptor) { Answer(descriptor); }) {}
 
 std::vector<std::string> LoopbackTimeServer::Requests() const {
   const std::lock_guard lock(mutex);
@@ -124,11 +207,18 @@ void LoopbackTimeServer::Answer(int descriptor) {
   socklen_t clientSize = sizeof client;
   const auto size = recvfrom(descriptor, request, sizeof request, 0, &client, &clientSize);
   if (size < 0) return;
+  std::string answer = reply.value_or("");
+  if (manner.lateSeconds) {
+    PutRealTime(answer, 32);
+    std::this_thread::sleep_for(std::chrono::duration<double>(*manner.lateSeconds));
+    PutRealTime(answer, 40);
+  }
+  if (manner.echoes && size >= 48 && answer.size() >= 32) answer.replace(24, 8, request + 40, 8);
   const std::lock_guard lock(mutex);
   requests.emplace_back(request, size);
   if (!reply) return;
-  const int sender = impostor ? ::socket(AF_INET, SOCK_DGRAM, 0) : dup(descriptor);
-  sendto(sender, reply->data(), reply->size(), 0, &client, clientSize);
+  const int sender = manner.impostor ? ::socket(AF_INET, SOCK_DGRAM, 0) : dup(descriptor);
+  sendto(sender, answer.data(), answer.size(), 0, &client, clientSize);
   close(sender);
 }
 

@@ -65,14 +65,39 @@ class LoopbackHttpServer {
   LoopbackSocket socket;
 };
 
+// An HTTPS server whose certificate no client should accept. It takes part in the handshake and answers nothing.
+class LoopbackHttpsServer {
+ public:
+  enum class Certificate { SelfSigned, UnknownAuthority };
+
+  explicit LoopbackHttpsServer(Certificate certificate);
+  ~LoopbackHttpsServer();
+
+  std::string Url(const std::string& path) const { return "https://" + socket.Address() + path; }
+
+ private:
+  void Answer(int listener);
+
+  std::shared_ptr<void> context;
+  LoopbackSocket socket;
+};
+
+struct TimeServerManner {
+  bool impostor = false;  // Sends the reply from another port.
+  bool echoes = true;     // Answers with the request's transmit time as the originate time.
+  // An honest server that takes its time: it notes the real time when the request came, waits so long, and sends
+  // the real time then.
+  std::optional<double> lateSeconds;
+};
+
 class LoopbackTimeServer {
  public:
-  // A sound SNTP reply.
+  // A sound SNTP reply. The server puts the request's transmit time in its originate field.
   static std::string Packet(std::uint32_t seconds, std::uint32_t fraction = 0);
   static std::string Packet(DateTime utc);
 
-  // Gives every request this reply, or none. An impostor sends it from another port.
-  explicit LoopbackTimeServer(std::optional<std::string> reply, bool impostor = false);
+  // Gives every request this reply, or none.
+  explicit LoopbackTimeServer(std::optional<std::string> reply, TimeServerManner manner = {});
 
   // For the deployment's `timeServer`.
   const std::string& Address() const { return socket.Address(); }
@@ -82,7 +107,7 @@ class LoopbackTimeServer {
   void Answer(int descriptor);
 
   const std::optional<std::string> reply;
-  const bool impostor;
+  const TimeServerManner manner;
   mutable std::mutex mutex;
   std::vector<std::string> requests;
   LoopbackSocket socket;

@@ -185,7 +185,7 @@ Task GiftBoxViewController::AfterShuffle() {
   SetActive(watchAdText, true);
   SetBoxesInteractable(true);
   const AppConfig* config = Init::Instance()->Config.Get();
-  co_await Seconds(config ? config->ButtonDelay : 0);
+  co_await Seconds(config ? config->ButtonDelaySeconds() : 0);
   if (!IsShowing(nextButton)) SetActive(cancelButton, true);
 }
 

@@ -113,7 +113,7 @@ void ShopPopupPanelControls::CloseButtonShowRewardedPanel() {
 
 Task ShopPopupPanelControls::ShowNoThanks() {
   const Handle<AppConfig>& config = Init::Instance()->Config;
-  co_await Seconds(config ? config->ButtonDelay : 0);
+  co_await Seconds(config ? config->ButtonDelaySeconds() : 0);
   if (noThanksButton) noThanksButton->SetActive(true);
 }
 

@@ -240,7 +240,7 @@ void WinPanelControls::EnableButtons() {
   if (FreeClaimPending()) return;
   SetActive(NextButton, false);
   const AppConfig* config = Config();
-  double delay = config ? config->ButtonDelay : 0;
+  double delay = config ? config->ButtonDelaySeconds() : 0;
   if (config && config->randomNextButtonDelay) delay = kRandomDelayStep * The<Random>().Range(0, kRandomDelaySteps);
   const Handle<WinPanelControls> self = this;
   StartTask(Helpers::DelayedRoutine(delay, [self] {

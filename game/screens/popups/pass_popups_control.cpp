@@ -40,7 +40,7 @@ void PassPopupsControl::OnStart() {
 
 Task PassPopupsControl::ShowNoThanksLater() {
   const Handle<AppConfig>& config = Init::Instance()->Config;
-  co_await Seconds(config ? config->ButtonDelay : 0);
+  co_await Seconds(config ? config->ButtonDelaySeconds() : 0);
   if (noThanksButton) noThanksButton->SetActive(true);
 }
 

@@ -58,7 +58,7 @@ Task RewardedAdsPanelControls::C_Start() {
 Task RewardedAdsPanelControls::ShowNoThanks() {
   if (noThanksButton) noThanksButton->SetActive(false);
   const Handle<AppConfig>& config = Init::Instance()->Config;
-  co_await Seconds(config ? config->ButtonDelay : 0);
+  co_await Seconds(config ? config->ButtonDelaySeconds() : 0);
   // A claim pressed in the meantime keeps it hidden for good.
   if (noThanksButton && isShowNoThanks) noThanksButton->SetActive(true);
 }

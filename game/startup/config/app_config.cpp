@@ -1,5 +1,8 @@
 #include "game/startup/config/app_config.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 
@@ -15,6 +18,10 @@ void Bound(Type<T>& type, const char* name, Member T::*member) {
 }
 
 }  // namespace
+
+double AppConfig::ButtonDelaySeconds() const {
+  return std::isfinite(ButtonDelay) ? std::clamp<double>(ButtonDelay, 0, kLongestButtonDelay) : 0;
+}
 
 void AppConfig::Describe(Type<AppConfig>& type) {
   Bound(type, "noInternetPopupEnabled", &AppConfig::noInternetPopupEnabled);

@@ -13,6 +13,12 @@ class AppConfig : public Asset {
  public:
   static void Describe(Type<AppConfig>& type);
 
+  // The longest that a button which leads on may keep out of sight.
+  static constexpr double kLongestButtonDelay = 10;
+
+  // ButtonDelay as the screens wait it: from none to the longest, whatever the setting says.
+  double ButtonDelaySeconds() const;
+
   bool noInternetPopupEnabled = false;
   float ButtonDelay = 2.0f;  // Seconds before a next or no-thanks button shows.
   bool MapGiftsEnabled = false;

@@ -22,6 +22,7 @@ std::vector<Question> QuestionsFromFirebase(const std::vector<std::pair<std::str
   std::map<int, Question> byIndex;
   for (const auto& [key, value] : keysAndValues) {
     const int level = DecimalOrThrow(std::string_view(key).substr(kLevelPrefix.size()), "The level of the key");
+    if (level < 1) throw Error("The key {0} names no level: levels are counted from 1", key);
     Question question;
     if (value.find('{') != std::string::npos) {
       question = FromJson<Question>(value);

@@ -1,8 +1,10 @@
 #include "sdk/engagement/promotion/promo_index.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/asset_folder.h"
+#include "engine/core/data_folder.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
@@ -21,6 +23,32 @@ void Migrate() {
   preferences.SetInt(kMigratedKey, 1);
   const ModuleData migrated{.images = FromJson<LinkMap>(preferences.GetString(kIndexKey, "{}"))};
   if (!migrated.images.Links().empty()) migrated.Store();
+}
+
+// The names that the cache gives its files: a random id in the form 8-4-4-4-12 of hexadecimal digits, and an
+// extension of letters and digits, if any.
+bool IsCacheName(std::string_view name) {
+  constexpr std::string_view kShape = "hhhhhhhh-hhhh-hhhh-hhhh-hhhhhhhhhhhh";
+  if (name.size() < kShape.size()) return false;
+  for (std::size_t i = 0; i < kShape.size(); ++i) {
+    if (kShape[i] == '-' ? name[i] != '-' : !std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+  }
+  const std::string_view extension = name.substr(kShape.size());
+  return extension.empty() ||
+         (extension.size() > 1 && extension.front() == '.' &&
+          std::ranges::all_of(extension.substr(1), [](unsigned char c) { return std::isalnum(c); }));
+}
+
+// A stored index is outside input: it may name any path at all, and the clean-up deletes what it names.
+void DropForeignFiles(LinkMap& map) {
+  const std::filesystem::path folder = (The<DataFolder>().Root() / "").lexically_normal();
+  for (const std::string& link : std::vector(map.Links())) {
+    const std::filesystem::path file = std::filesystem::path(*map.Find(link)).lexically_normal();
+    if ((file.parent_path() / "") == folder && IsCacheName(file.filename().string())) continue;
+    LogWarning("The index of promo downloads names {0}, which is not one of its files: the entry is dropped",
+               file.string());
+    map.Remove(link);
+  }
 }
 
 }  // namespace
@@ -63,6 +91,8 @@ ModuleData ModuleData::Load() {
     auto index = FromJson<ModuleData>(stored);
     index.images.Check();
     index.videos.Check();
+    DropForeignFiles(index.images);
+    DropForeignFiles(index.videos);
     return index;
   } catch (const Error& error) {
     LogWarning("The index of promo downloads is damaged, and starts anew: {0}", error.what());

@@ -101,9 +101,14 @@ Task DataUsageConsentManager::DetermineArea() {
   co_await Until(isDecided);
   timeLimit.Stop();
 
-  geoLocationFetchingFailed = !lookup->IsDone();
-  if (geoLocationFetchingFailed) Logger().Warn("GDPR fetching timeout");
-  currentArea = geoLocationFetchingFailed ? Area::Safe : lookup->Get();
+  const auto& handler = Config()->DataRegulationLookupService.handler;
+  geoLocationFetchingFailed = !lookup->IsDone() || (handler && handler->Failed());
+  if (!lookup->IsDone()) {
+    Logger().Warn("GDPR fetching timeout");
+  } else if (geoLocationFetchingFailed) {
+    Logger().Warn("GDPR fetching failed; the device's region decides");
+  }
+  currentArea = lookup->IsDone() ? lookup->Get() : Area::Safe;
   Logger().InfoFormat("User Area: {0}", currentArea);
   if (currentArea == Area::Safe) {
     Logger().Debug("User area is safe; thus, overriding the service as null.");

@@ -31,23 +31,35 @@ Future<Area> RegulationLookup::GetResultAsync() {
 }
 
 Task RegulationLookup::LookUp(Promise<Area> answer) {
-  try {
-    if (RawData.empty()) co_await DownloadRawData();
-    ParseRawData();
-    Result = EvaluateData();
-  } catch (const std::exception&) {
-    DataUsageConsentManager::Instance().Logger().Error("Error while fetching data regulation",
-                                                       std::current_exception());
-    Result = Area::Safe;
+  failed = !co_await Answer(URL().empty());
+  // No answer is not an answer of Safe. Then the device's region tells, if the endpoint was not the device already.
+  if (failed && !URL().empty()) {
+    RawData.clear();
+    co_await Answer(true);
   }
+  // Nothing is known at all, and that stays the answer.
+  if (!Result) Result = Area::Safe;
   answer.Resolve(*Result);
 }
 
-Task RegulationLookup::DownloadRawData() {
-  if (URL().empty()) {
-    RawData = co_await The<IRegulationSource>().Fetch();
-    co_return;
+TaskOf<bool> RegulationLookup::Answer(bool fromTheDevice) {
+  try {
+    if (fromTheDevice && RawData.empty()) {
+      RawData = co_await The<IRegulationSource>().Fetch();
+    } else if (RawData.empty()) {
+      co_await DownloadRawData();
+    }
+    ParseRawData();
+    Result = EvaluateData();
+  } catch (const std::exception&) {
+    DataUsageConsentManager::Instance().Logger().Error(
+        fromTheDevice ? "Error while fetching data regulation from the device" : "Error while fetching data regulation",
+        std::current_exception());
   }
+  co_return Result.has_value();
+}
+
+Task RegulationLookup::DownloadRawData() {
   const HttpResponse response = co_await The<Http>().Get(URL());
   if (!response.IsSuccess()) throw Error("the lookup answered with status {0}", response.status);
   RawData = response.body;

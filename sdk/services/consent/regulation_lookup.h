@@ -31,14 +31,17 @@ class IGetAreaResultAsyncHandler {
   virtual ~IGetAreaResultAsyncHandler() = default;
 
   virtual std::string_view TypeName() const = 0;
-  // Never fails: every error comes out as Safe.
+  // Never fails. When the endpoint gives no answer, the device's region decides, and Failed says so.
   virtual Future<Area> GetResultAsync() = 0;
+  virtual bool Failed() const = 0;
 };
 
-// Asks an endpoint, once, which regulated area the player is in. Without an address it asks the IRegulationSource.
+// Asks an endpoint, once, which regulated area the player is in. Without an address, or when the endpoint cannot be
+// reached or gives no sound answer, it asks the IRegulationSource, which knows the device's region.
 class RegulationLookup : public Object, public IGetAreaResultAsyncHandler {
  public:
   Future<Area> GetResultAsync() override;
+  bool Failed() const override { return failed; }
 
   std::string RawData;
   std::optional<Area> Result;
@@ -50,7 +53,11 @@ class RegulationLookup : public Object, public IGetAreaResultAsyncHandler {
 
  private:
   Task LookUp(Promise<Area> answer);
+  // True when it gave a Result. Errors are logged.
+  TaskOf<bool> Answer(bool fromTheDevice);
   Task DownloadRawData();
+
+  bool failed = false;
 };
 
 // T is the model of the endpoint's answer.
@@ -61,6 +68,7 @@ class RegulationLookupServiceBase : public RegulationLookup {
 
  private:
   void ParseRawData() override {
+    ParsedData.reset();
     if (!IsBlank(RawData)) ParsedData = FromJson<std::optional<T>>(RawData);
   }
 };

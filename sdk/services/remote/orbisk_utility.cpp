@@ -1,5 +1,7 @@
 #include "sdk/services/remote/orbisk_utility.h"
 
+#include <cmath>
+
 #include "engine/core/json.h"
 
 namespace quorbit::OrteliaGames::OrbiskModule {
@@ -42,6 +44,11 @@ Value OrbiskUtility::ToCacheForm(const RemoteField& setting, Value answer) {
 
 void OrbiskUtility::Assign(const RemoteField& setting, const Value& value) {
   const ValueRef target = setting.Ref();
+  const auto* single = value.As<float>();
+  const auto* wide = value.As<double>();
+  if ((single && !std::isfinite(*single)) || (wide && !std::isfinite(*wide))) {
+    throw Error("{0} cannot take {1}, which is not a finite number", setting.field->name, ToText(value));
+  }
   if (setting.attribute->ParserType == Parser::JSON) {
     const std::string text = ToText(value);
     if (text.empty()) return;

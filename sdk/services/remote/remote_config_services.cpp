@@ -1,5 +1,8 @@
 #include "sdk/services/remote/remote_config_services.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/admost.h"
 #include "platform/firebase.h"
 #include "sdk/framework/managers/frame_task_manager.h"
@@ -15,8 +18,16 @@ Value ReadAs(const ValueType& type, const Readings& readings) {
     case Kind::Bool: return readings.BooleanValue();
     case Kind::Int64:
     case Kind::Enum: return readings.LongValue();
-    case Kind::Float: return static_cast<float>(readings.DoubleValue());
-    case Kind::Double: return readings.DoubleValue();
+    case Kind::Float:
+    case Kind::Double: {
+      // "inf", "nan" and 1e400 read as numbers, and no setting means any of them.
+      const double number = readings.DoubleValue();
+      const bool fits = type.GetKind() == Kind::Double ? std::isfinite(number)
+                                                       : std::abs(number) <= std::numeric_limits<float>::max();
+      if (!fits) throw Error("{0} is not a finite number, and the setting keeps its value", number);
+      if (type.GetKind() == Kind::Double) return number;
+      return static_cast<float>(number);
+    }
     case Kind::Int32:
       if (!std::in_range<int>(readings.LongValue())) throw Error("{0} does not fit the setting", readings.LongValue());
       return static_cast<int>(readings.LongValue());

@@ -38,13 +38,29 @@ TEST_F(HttpTest, RefusesWhatIsUnsafe) {
   const std::string page = server.Serve("/page", {.body = "12345"});
   const std::pair<HttpRequest, std::string> cases[] = {
       {{.url = "file:///etc/hostname"}, "not a web address"},
-      {{.url = server.Serve("/file", {.status = 302, .location = "file:///etc/hostname"})}, "Unsupported protocol"},
+      {{.url = server.Serve("/file", {.status = 302, .location = "file:///etc/hostname"})}, "\"file\" not supported"},
       {{.url = server.Serve("/loop", {.status = 302, .location = "/loop"})}, "redirects"},
       {{.url = page, .headers = {{"a", "b\r\nHost: other"}}}, "control character"},
       {{.url = page, .maxBodySize = 4}, "larger than 4 bytes"},
   };
   for (const auto& [request, error] : cases) EXPECT_THAT(AfterOneFrame(request).ErrorText(), HasSubstr(error));
   EXPECT_TRUE(AfterOneFrame({.url = page, .maxBodySize = 5}).Succeeded());
+}
+
+TEST_F(HttpTest, SaysWhatIsWrongWithACertificate) {
+  using enum LoopbackHttpsServer::Certificate;
+  const std::pair<LoopbackHttpsServer::Certificate, std::string> cases[] = {
+      {SelfSigned, "the server's certificate is self-signed"},
+      {UnknownAuthority, "the server's certificate is not from an authority that the device trusts"},
+  };
+  for (const auto& [certificate, error] : cases) {
+    const LoopbackHttpsServer peer(certificate);
+    const auto response = The<Http>().Get(peer.Url("/"));
+    ASSERT_TRUE(RunUntil([&] { return response.IsDone(); }, 5));
+    EXPECT_THAT(response.ErrorText(), HasSubstr(error));
+  }
+  // The library's words, when they say more than its code.
+  EXPECT_THAT(AfterOneFrame({.url = "http://127.0.0.1:1/"}).ErrorText(), HasSubstr("127.0.0.1 port 1"));
 }
 
 TEST_F(HttpTest, AStalledPeerHoldsUpNothing) {

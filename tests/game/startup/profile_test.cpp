@@ -34,6 +34,8 @@ TEST_F(QuestionPoolUpdateTest, FirebaseKeysGiveAPoolInLevelOrder) {
       {{"LevelX", "3"}}, {{"Level7", "1"}, {"Level07", "2"}}, {{"Level1", "{not json"}}, {{"Level1", "three"}}};
   for (const auto& keys : broken)
     EXPECT_THAT(ErrorFrom([&] { QuestionsFromFirebase(keys); }), Not("nothing was thrown"));
+  for (const char* key : {"Level0", "Level-2147483648"})
+    EXPECT_THAT(ErrorFrom([&] { QuestionsFromFirebase({{key, "3"}}); }), HasSubstr("names no level")) << key;
 }
 
 TEST_F(QuestionPoolUpdateTest, AdmostOverridesWhereItHasANumberAndFailsPastTheOldPool) {

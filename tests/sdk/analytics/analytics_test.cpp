@@ -67,6 +67,9 @@ TEST_F(AnalyticsTest, QueuedSendsKeepTheirOwnParametersAndTelemetryArrives) {
   EXPECT_THAT(Sent("adjust", token), ElementsAre(R"({"level":"5"})"));
   EXPECT_THAT(Sent("engine", "bare"), ElementsAre("null", "{}"));
   EXPECT_THAT(Sent("firebase", "OGSDK_PackageInitialization"), Contains(HasSubstr(R"("PackageName":"Kestrune")")));
+  // An ordinary start: the sends wait without an error.
+  EXPECT_THAT(log, Contains(HasSubstr("SendCustom will be invoked after successful initialization")));
+  EXPECT_THAT(log, Not(Contains(HasSubstr("has not started"))));
 }
 
 TEST_F(AnalyticsTest, AdjustSharesEverythingOutsideRegulatedAreas) {

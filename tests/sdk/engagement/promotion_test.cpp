@@ -131,10 +131,39 @@ TEST_F(PromotionTest, ARemoteCatalogueReplacesThePackagedOne) {
   EXPECT_EQ(Vantrel::GetPinnedPromo()->title, "A");
 }
 
+TEST_F(PromotionTest, ATamperedIndexDeletesNothingButTheCachesOwnFiles) {
+  const TemporaryFolder elsewhere;
+  const std::filesystem::path own = dataFolder / "0123abcd-0000-0000-0000-00000000beef.png";
+  const std::filesystem::path paths[] = {
+      elsewhere / "keep.txt",
+      dataFolder / "../keep.txt",
+      dataFolder / "preferences.json",
+      own,
+      dataFolder / "sub/0123abcd-0000-0000-0000-00000000beef.png",
+  };
+  Open(CrossPromo{});
+  std::vector<std::string> links, files;
+  for (const auto& path : paths) {
+    links.push_back(Format("\"http://old/{0}\"", links.size()));
+    files.push_back(Format("\"{0}\"", path.string()));
+  }
+  WriteFileAtomically(elsewhere / "keep.txt", "mine");
+  WriteFileAtomically(own, "x");
+  The<Preferences>().SetString("persistentData", Format(R"({{"images": {{"m_keys": [{0}], "m_values": [{1}]}}}})",
+                                                        Join(links, ","), Join(files, ",")));
+  log.clear();
+  Start(Vantrel::Instance());
+  EXPECT_TRUE(std::filesystem::exists(elsewhere / "keep.txt"));
+  EXPECT_TRUE(std::filesystem::exists(dataFolder / "preferences.json"));
+  EXPECT_FALSE(std::filesystem::exists(own));
+  EXPECT_THAT(log, Contains(HasSubstr("not one of its files: the entry is dropped")).Times(4));
+}
+
 TEST_F(PromotionTest, AnOlderIndexIsMigratedAndADamagedOneDropped) {
-  The<Preferences>().SetString("persistentData", R"({"m_keys": ["a"], "m_values": ["b"]})");
+  const std::string file = (dataFolder / "0123abcd-0000-0000-0000-00000000beef").string();
+  The<Preferences>().SetString("persistentData", R"({"m_keys": ["a"], "m_values": [")" + file + R"("]})");
   EXPECT_EQ(ToJson(ModuleData::Load()),
-            R"({"images":{"m_keys":["a"],"m_values":["b"]},"videos":{"m_keys":[],"m_values":[]}})");
+            R"({"images":{"m_keys":["a"],"m_values":[")" + file + R"("]},"videos":{"m_keys":[],"m_values":[]}})");
   The<Preferences>().SetString("persistentData", R"({"images": {"m_keys": ["a"]}})");
   EXPECT_THAT(ModuleData::Load().images.Links(), IsEmpty());
 }

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/net/network.h"
 #include "platform/deployment.h"
 #include "sdk/framework/utilities/ad_id_utility.h"
@@ -16,7 +19,10 @@ class NetworkTimeTest : public RuntimeTest {
     results.clear();
     Deployment::Current().timeServer = server;
     DateTimeUtility::Start();
-    DateTimeUtility::SyncCompleted().Subscribe([this](bool synced) { results.push_back(synced); });
+    DateTimeUtility::SyncCompleted().Subscribe([this](bool synced) {
+      results.push_back(synced);
+      syncedAt = The<Clock>().Uptime();
+    });
   }
 
   void ExpectDeviceTime() {
@@ -24,7 +30,13 @@ class NetworkTimeTest : public RuntimeTest {
     EXPECT_EQ(DateTimeUtility::UtcNow(), The<Clock>().UtcNow());
   }
 
+  // How far the clock is from the server's time `sent`, moved on by the real time since the sync, in milliseconds.
+  double Off(DateTime sent) const {
+    return (DateTimeUtility::UtcNow() - (sent + (The<Clock>().Uptime() - syncedAt))).TotalMilliseconds();
+  }
+
   std::vector<bool> results;
+  TimeSpan syncedAt;
 };
 
 TEST_F(NetworkTimeTest, RunsFromTheServersTimeWhateverTheDeviceSays) {
@@ -35,34 +47,67 @@ TEST_F(NetworkTimeTest, RunsFromTheServersTimeWhateverTheDeviceSays) {
 
   Step(2);
   EXPECT_THAT(results, ElementsAre(true));
-  EXPECT_THAT(server.Requests(), ElementsAre("\x1B" + std::string(47, '\0')));
+  // The request carries the device's time, for the server to echo.
+  const std::string request = server.Requests().at(0);
+  EXPECT_EQ(request.substr(0, 40), "\x1B" + std::string(39, '\0'));
+  EXPECT_EQ(request.substr(40, 4), LoopbackTimeServer::Packet(The<Clock>().UtcNow()).substr(40, 4));
   The<Clock>().ShiftWallClock(TimeSpan::FromDays(1));
   RunFor(1);
-  EXPECT_EQ(DateTimeUtility::UtcNow() - The<Clock>().Uptime(), DateTime::Parse("2019-02-02T11:39:44.5Z"));
+  // Half of the one frame on the way.
+  EXPECT_NEAR(Off(DateTime::Parse("2019-02-02T11:39:44.5Z").value()), 1000 * kFrameTime / 2, 1);
   EXPECT_EQ(DateTimeUtility::Now() - DateTimeUtility::UtcNow(), TimeSpan::FromHours(3));
+}
+
+TEST_F(NetworkTimeTest, OnTheRealClockALateReplyStillGivesTheServersTime) {
+  options.virtualTime.reset();
+  const LoopbackTimeServer server(LoopbackTimeServer::Packet(0), {.lateSeconds = 2});
+  Start(server.Address());
+  for (auto last = std::chrono::steady_clock::now(); results.empty() && The<Clock>().Uptime().TotalSeconds() < 8;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto now = std::chrono::steady_clock::now();
+    runtime->Step(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+  ASSERT_THAT(results, ElementsAre(true));
+  EXPECT_GT(The<Clock>().Uptime().TotalSeconds(), 2);
+  EXPECT_NEAR((DateTimeUtility::UtcNow() - The<Clock>().UtcNow()).TotalMilliseconds(), 0, 100);
 }
 
 TEST_F(NetworkTimeTest, SurvivesTheRollOverOf2036) {
   const LoopbackTimeServer server(LoopbackTimeServer::Packet(DateTime::From(2040, 5, 6)));
   Start(server.Address());
   Step(2);
-  EXPECT_EQ(DateTimeUtility::UtcNow() - The<Clock>().Uptime(), DateTime::From(2040, 5, 6));
+  EXPECT_NEAR(Off(DateTime::From(2040, 5, 6)), 1000 * kFrameTime / 2, 1);
 }
 
-TEST_F(NetworkTimeTest, RefusesUnsoundReplies) {
+TEST_F(NetworkTimeTest, RefusesUnsoundRepliesAndSaysWhy) {
   const std::string sound = LoopbackTimeServer::Packet(0xE0000000);
-  for (const std::string& reply : {sound.substr(0, 47), "\x1B" + sound.substr(1),
-                                   std::string(sound).replace(1, 1, 1, '\0'), LoopbackTimeServer::Packet(0)}) {
-    const LoopbackTimeServer server(reply);
+  const auto with = [&](std::size_t at, char byte) { return std::string(sound).replace(at, 1, 1, byte); };
+  const struct {
+    std::string reply;
+    std::string why;
+    bool echoes = true;
+  } cases[] = {
+      {sound.substr(0, 47), "only 47 bytes"},
+      {with(0, '\x1B'), "not a time server's"},
+      {with(0, '\x04'), "no version"},
+      {with(0, '\xDC'), "clock is not set"},
+      {with(1, '\0'), "stratum 0"},
+      {with(1, '\x10'), "stratum 16"},
+      {LoopbackTimeServer::Packet(0), "gave no time"},
+      {sound, "does not answer our request", false},
+  };
+  for (const auto& [reply, why, echoes] : cases) {
+    const LoopbackTimeServer server(reply, {.echoes = echoes});
     Start(server.Address());
     Step(3);
     ExpectDeviceTime();
-    EXPECT_THAT(log, Contains(HasSubstr("Failed to get NTP time.")));
+    EXPECT_THAT(log, ElementsAre(HasSubstr("Failed to get NTP time."), HasSubstr(why))) << why;
   }
 }
 
 TEST_F(NetworkTimeTest, TimesOutWhenOnlyAnotherPeerAnswers) {
-  const LoopbackTimeServer server(LoopbackTimeServer::Packet(0xE0000000), true);
+  const LoopbackTimeServer server(LoopbackTimeServer::Packet(0xE0000000), {.impostor = true});
   Start(server.Address());
   RunFor(DateTimeUtility::kTimeoutSeconds - 0.1);
   EXPECT_THAT(results, IsEmpty());

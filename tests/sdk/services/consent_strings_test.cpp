@@ -55,6 +55,16 @@ TEST(TcString, TheLocalPlatformWritesBothEncodings) {
   }
 }
 
+using TcStringWriting = RuntimeTest;
+
+TEST_F(TcStringWriting, LeavesOutVendorIdsThatDoNotFitInSixteenBits) {
+  const std::string text = WriteTcString(DateTime::From(2026, 3, 1), {1}, {-1, 0, 1, 65535, 65536, 70000});
+  EXPECT_THAT(TcfConsents::Decode(text).VendorConsents, ElementsAre(1, 65535));
+  for (const std::string_view id : {"-1", "0", "65536", "70000"}) {
+    EXPECT_THAT(log, Contains(HasSubstr(Format("cannot hold vendor id {0},", id))));
+  }
+}
+
 TEST(AcString, ListsConsentedAndDisclosedProviders) {
   const struct {
     std::string text;

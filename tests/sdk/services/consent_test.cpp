@@ -144,6 +144,22 @@ TEST_F(ConsentTest, AStalledLookupMeansSafeAfterSevenSeconds) {
   }
 }
 
+TEST_F(ConsentTest, APlayerInGermanyWhoseLookupFailsIsStillAsked) {
+  LoopbackHttpServer server;
+  const LoopbackHttpsServer untrusted(LoopbackHttpsServer::Certificate::SelfSigned);
+  for (const std::string& url :
+       {std::string("http://127.0.0.1:1/"), untrusted.Url("/"), server.Serve("/", {"{}", 500})}) {
+    SCOPED_TRACE(url);
+    Restart("device: {region: DE}");
+    Deployment::Current().engineRegulationLookupUrl = url;
+    Start();
+    Play("until DenyAll\nexpect hidden Ok");
+    EXPECT_TRUE(Consent::GeoLocationFetchingFailed());
+    EXPECT_EQ(Consent::CurrentArea(), Area::EuropeEconomicArea);
+    EXPECT_THAT(log, Contains(HasSubstr("GDPR fetching failed")));
+  }
+}
+
 TEST_F(ConsentTest, ATappedRefusalReachesTheQueriesAndSurvivesARestart) {
   StartInGermany();
   Play("until DenyAll\nback\nwait 30");

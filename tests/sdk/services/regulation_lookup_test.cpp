@@ -13,8 +13,11 @@ class RegulationLookupTest : public RuntimeTest {
     const Future<Area> area = lookup.GetResultAsync();
     RunUntil([&] { return area.IsDone(); });
     EXPECT_EQ(lookup.GetResultAsync().Get(), area.Get());
+    failed = lookup.Failed();
     return area.Get();
   }
+
+  bool failed = false;
 
   LoopbackHttpServer server;
 };
@@ -30,16 +33,44 @@ TEST_F(RegulationLookupTest, ReducesTheAnswerToAnAreaWithOneRequest) {
       {{R"({"identifier": "GDPR"})"}, Area::Safe, 0},
       {{"{}"}, Area::Safe, 0},
       {{""}, Area::Safe, 0},
-      {{"<html>\xff"}, Area::Safe, 1},
-      {{R"({"identifier": "gdpr"})", 500}, Area::Safe, 1},
   };
   for (const auto& [reply, area, errors] : cases) {
     log.clear();
     Deployment::Current().engineRegulationLookupUrl = server.Serve("/lookup", reply);
     EXPECT_EQ(Ask(EngineRegulationLookupService()), area) << reply.body;
+    EXPECT_FALSE(failed);
     EXPECT_THAT(log, Contains(HasSubstr("Error while fetching data regulation")).Times(errors)) << reply.body;
   }
   EXPECT_EQ(server.Requests().size(), std::size(cases));
+}
+
+// Only a real answer can be Safe: a player in Germany is asked for consent however the lookup fails.
+TEST_F(RegulationLookupTest, WhenTheEndpointGivesNoAnswerTheDeviceDecides) {
+  const LoopbackHttpsServer untrusted(LoopbackHttpsServer::Certificate::SelfSigned);
+  const struct {
+    std::string url;
+    std::string why;
+  } cases[] = {
+      {"http://127.0.0.1:1/", "Couldn't connect"},
+      {untrusted.Url("/"), "self-signed"},
+      {server.Serve("/500", {R"({"identifier": "ccpa"})", 500}), "status 500"},
+      {server.Serve("/html", {"<html>\xff"}), "not JSON"},
+  };
+  for (const auto& [url, why] : cases) {
+    for (const auto& [device, area] : {std::pair{"device: {region: DE}", Area::EuropeEconomicArea},
+                                       {"{device: {region: DE}, services: {regulationLookup: fail}}", Area::Safe}}) {
+      SCOPED_TRACE(why + ", " + device);
+      Restart(device);
+      log.clear();
+      Deployment::Current().engineRegulationLookupUrl = url;
+      EXPECT_EQ(Ask(EngineRegulationLookupService()), area);
+      EXPECT_TRUE(failed);
+      EXPECT_THAT(log, Contains(HasSubstr(why)));
+    }
+  }
+  Restart("device: {region: DE}");
+  Deployment::Current().googleRegulationLookupUrl = cases[2].url;
+  EXPECT_EQ(Ask(GoogleRegulationLookupService()), Area::EuropeEconomicArea);
 }
 
 TEST_F(RegulationLookupTest, GoogleKnowsOnlyTheEea) {
@@ -59,6 +90,7 @@ TEST_F(RegulationLookupTest, WithoutAnAddressTheDeviceDecides) {
   for (const auto& [device, area] : cases) {
     Restart(device);
     EXPECT_EQ(Ask(EngineRegulationLookupService()), area) << device;
+    EXPECT_EQ(failed, device.find("fail") != std::string::npos) << device;
   }
 }
 

@@ -95,6 +95,14 @@ TEST_P(CampaignShard, EveryLevelOfTheRunIsWonByItsSolution) {
 
 INSTANTIATE_TEST_SUITE_P(CampaignCommand, CampaignShard, testing::Range(0, kLevelShards));
 
+// A remote delay that is no number, or a huge one, must not keep the Next button away for good.
+TEST(CampaignCommand, AnAbsurdRemoteButtonDelayStillLetsANewPlayerGoOn) {
+  for (const char* delay : {"inf", "nan", "1e30"}) {
+    SCOPED_TRACE(delay);
+    ExpectCampaignWinsEveryLevel({1, 2}, Format("remote: {{firebase: {{ButtonDelay: '{0}'}}}}", delay));
+  }
+}
+
 // One who comes back finds the map at their level, and plays on from there.
 TEST(CampaignCommand, AReturningPlayerGoesOnFromTheMap) {
   const TemporaryFolder data;
