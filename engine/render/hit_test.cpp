@@ -59,6 +59,31 @@ std::optional<Projection> ProjectionOf(const SceneObject& object) {
   return std::nullopt;
 }
 
+// A world that a camera draws into the texture of an image it is a child of is a part of that image: a finger on the
+// image touches what the image shows there, which lies above the image itself. A world elsewhere (the map's) takes
+// its touches from its image by itself. Collects back to front, as GraphicsAt does.
+void AddHitsThrough(const DrawOrder& order, const PlacedGraphic& placed, Vec2 point, std::vector<Graphic*>& hits,
+                    int depth) {
+  const auto* image = dynamic_cast<const Image*>(placed.graphic);
+  if (!image || !image->texture || depth > 4) return;
+  for (const View& view : order.Views()) {
+    if (!view.camera || view.camera->target != image->texture) continue;
+    if (!view.camera->Owner().IsWithin(image->Owner())) return;
+    const Rect shown = image->ShownRect();
+    const Affine viewToWorld = placed.toWorld * Affine::From(shown.min, 0, shown.Size() / view.camera->ViewSize());
+    const auto worldToView = viewToWorld.Inverse();
+    const auto viewToCamera = view.camera->WorldToView().Inverse();
+    if (!worldToView || !viewToCamera) return;
+    const Vec2 inWorld = viewToCamera->Point(worldToView->Point(point));
+    for (const PlacedGraphic& seen : view.graphics) {
+      if (!IsHit(seen, inWorld)) continue;
+      hits.push_back(seen.graphic);
+      AddHitsThrough(order, seen, inWorld, hits, depth + 1);
+    }
+    return;
+  }
+}
+
 }  // namespace
 
 std::vector<Graphic*> GraphicsAt(Vec2 screenPoint) {
@@ -69,7 +94,9 @@ std::vector<Graphic*> GraphicsAt(Vec2 screenPoint) {
     if (view.camera && view.camera->target) continue;
     const Vec2 point = view.camera ? view.camera->ScreenToWorld(screenPoint) : screenPoint;
     for (const PlacedGraphic& placed : view.graphics) {
-      if (IsHit(placed, point)) hits.push_back(placed.graphic);
+      if (!IsHit(placed, point)) continue;
+      hits.push_back(placed.graphic);
+      AddHitsThrough(order, placed, point, hits, 0);
     }
   }
   std::ranges::reverse(hits);

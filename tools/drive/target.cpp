@@ -79,20 +79,14 @@ std::optional<Vec2> TouchPointOf(SceneObject& object) {
   }
   std::ranges::stable_sort(offsets, {}, [](Vec2 offset) { return glm::length(offset); });
 
-  // A world object that a camera shows in a texture is reached where the image of that texture is on top: the
-  // world handles its own touches behind it.
-  if (const Graphic* mirror = MirrorOf(object)) {
-    for (const Vec2 offset : offsets) {
-      const Vec2 point = rect->Center() + offset * rect->Size();
-      const auto under = GraphicsAt(point);
-      if (!under.empty() && under.front() == mirror) return point;
-    }
-    return std::nullopt;
-  }
+  // A world object that a camera shows in a texture is touched through the image of that texture; one that takes
+  // no touches of its own is reached where that image is on top, and the world handles the touch behind it.
+  const Graphic* mirror = MirrorOf(object);
   const SceneObject& receiver = ReceiverFor(object);
   for (const Vec2 offset : offsets) {
     const Vec2 point = rect->Center() + offset * rect->Size();
-    if (const SceneObject* hit = ObjectAt(point); hit && hit->IsWithin(receiver)) return point;
+    const auto under = GraphicsAt(point);
+    if (!under.empty() && (under.front()->Owner().IsWithin(receiver) || under.front() == mirror)) return point;
   }
   return std::nullopt;
 }

@@ -189,7 +189,7 @@ TEST_F(RenderTest, UnusedRastersAreEvictedAndAPixelEitherWayIsNotDrawnAgain) {
   EXPECT_LT(pictures.CachedBytes(), 48 << 20);
 }
 
-TEST_F(RenderTest, ACameraShowsTheWorldOnTheScreenOrInATexture) {
+TEST_F(RenderTest, ACameraShowsTheWorldOnTheScreenOrInATextureAndIsTouchedThroughIt) {
   SceneObject& world = Spawn(R"({at: [50, 0], Camera: {orthographicSize: 5, background: '#0000FF'},
                                  children: {Ball: {at: [1, 4], size: 1, Sprite: {tint: '#FF0000'}}}})");
   Camera& camera = world.Get<Camera>();
@@ -206,6 +206,9 @@ TEST_F(RenderTest, ACameraShowsTheWorldOnTheScreenOrInATexture) {
   EXPECT_EQ(At({100, 400}), kRed);
   EXPECT_EQ(At({100, -400}), kBlue);
   EXPECT_EQ(At(ball), kBlack);
+  // A finger on the mirror touches what it shows there first.
+  EXPECT_THAT(NamesAt({100, 400}), ElementsAre("Ball", "Mirror"));
+  EXPECT_THAT(NamesAt({100, -400}), ElementsAre("Mirror"));
   EXPECT_LT(glm::distance(VisibleScreenRect(world.Child(0)).value().Center(), OnScreen({100, 400})), 0.1);
 }
 
