@@ -31,14 +31,23 @@ void Transition::Play() {
   run = Sequence(*this);
   if (repeat) run.SetLoops(Tween::kForever);
 
+  // Where the step before began, from the place of the last step that came after the others.
+  float stepStart = 0;
   const auto steps = Owner().FindAll<Transition>();
   for (auto step = std::ranges::find(steps, this); step != steps.end(); ++step) {
     if (*step != this && (*step)->link == Link::First) break;
-    const Tween tween = (*step)->Build().SetDelay((*step)->delay);
-    if ((*step)->link == Link::With) {
-      run.Join(tween);
-    } else {
-      run.Append(tween);
+    const Tween tween = (*step)->Build();
+    switch ((*step)->link) {
+      case Link::With:
+        stepStart += (*step)->delay;
+        run.Join(tween.SetDelay(stepStart));
+        break;
+      case Link::Also:
+        run.Join(tween.SetDelay(stepStart));
+        break;
+      default:
+        stepStart = (*step)->delay;
+        run.Append(tween.SetDelay(stepStart));
     }
   }
 }

@@ -19,7 +19,9 @@ struct Verb {
 // is played through its first step. Content writes them in the short form that docs/content.md describes.
 class Transition : public Component {
  public:
-  enum class Link { First, After, With };
+  // After: when the steps before have ended. With: when the step before begins, after that step's own delay. Also:
+  // a further verb of one step, together with its first.
+  enum class Link { First, After, With, Also };
 
   static void Describe(Type<Transition>& type);
 

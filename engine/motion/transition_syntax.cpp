@@ -62,7 +62,7 @@ void AddStep(Node step, bool first, Node& object) {
   Node shared = Node::Map(step.where);
   if (const Node* delay = step.Find("delay")) shared.Set("delay", *delay);
   for (const auto& [word, value] : std::span(actions).subspan(1))
-    AddComponent(verbs.at(word), value, shared, With, object);
+    AddComponent(verbs.at(word), value, shared, Also, object);
 }
 
 void AddChain(const Node& chain, Node& object) {

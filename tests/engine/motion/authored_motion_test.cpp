@@ -42,6 +42,23 @@ transitions:
   EXPECT_THAT(root.Get<Diary>().notes, ElementsAre("start@0.0", "end@3.0"));
 }
 
+// A step `with` the one before starts as that one begins, after its delay; a step's second verb starts with its first.
+TEST_F(AuthoredMotionTest, AStepWithTheOneBeforeWaitsForItsDelay) {
+  SceneObject& root = Spawn(R"yaml(
+Diary:
+children: {Cat: }
+transitions:
+  Story:
+    - {call: root.Note(bubble), delay: 1}
+    - {call: root.Note(with), with: true}
+    - {call: root.Note(later), delay: 0.5, with: true}
+    - {scale: Cat, to: 2, in: 1, delay: 1, call: root.Note(verb)}
+)yaml");
+  root.FindChild("Story")->Get<Transition>().Play();
+  RunFor(4);
+  EXPECT_THAT(root.Get<Diary>().notes, ElementsAre("bubble@1.0", "with@1.0", "later@1.5", "verb@2.5"));
+}
+
 TEST_F(AuthoredMotionTest, ChainsPlayByPositionOrAsASetAndReplayingLosesNothing) {
   SceneObject& root = Spawn(R"(
 plays: [[{move: self, by: [1, 0]}, {move: self, by: [1, 0]}], [{scale: self, by: [0, 5]}]]
