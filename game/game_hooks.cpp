@@ -376,6 +376,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<BonusLevel11CellManager, BonusLevel12CellManager, BonusLevel13CellManager, BonusLevel24CellManager>();
   types.Add<BonusLevel25CellManager, BonusLevel6CellManager, BonusLevel7CellManager, BonusLevel8CellManager>();
   types.Add<BonusLevel9CellManager, BonusLevel20CellManager, BonusLevel21CellManager, BonusLevel22CellManager>();
+  types.Add<BonusLevel4CellManager, BonusLevel3001CellManager>();
   // The bonus levels' page: its list of panels, their unlock buttons, and the choice of entry and layout.
   types.Add<BonusLevelPanelCreate, BonusLevelPanelButton, BonusLevelPanelType, BonusLevelTutorial>();
   // The water-sort game: its level records, the tubes and their layers, the world in a cell that shows it, and the

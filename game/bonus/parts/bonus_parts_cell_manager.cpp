@@ -1,5 +1,7 @@
 #include "game/bonus/parts/bonus_parts_cell_manager.h"
 
+#include <bit>
+
 #include "engine/core/format.h"
 #include "engine/motion/transition.h"
 #include "engine/scene/world.h"
@@ -17,6 +19,7 @@
 #include "game/startup/settings.h"
 #include "sdk/framework/managers/internet_connection_manager.h"
 #include "sdk/services/inventory/duskel.h"
+#include "sdk/services/player/player_data.h"
 #include "sdk/services/inventory/duskel_item_ids.h"
 
 namespace quorbit {
@@ -373,6 +376,190 @@ bool BonusLevel20CellManager::RevealHint() {
 
 void BonusLevel20CellManager::ShowOwnedHint() {
   if (const Handle<ArtPuzzleController> puzzle = ArtPuzzleController::Instance()) puzzle->ShowHint();
+}
+
+// --- The order puzzle ---
+
+void BonusLevel4CellManager::Describe(Type<BonusLevel4CellManager>& type) {
+  type.Base<BonusLevel10CellManager>()
+      .Field("part3ActiveIndex", &BonusLevel4CellManager::part3ActiveIndex)
+      .Field("part3Numbers", &BonusLevel4CellManager::part3Numbers)
+      .Field("part3Success", &BonusLevel4CellManager::part3Success)
+      .Field("part3AllReplace", &BonusLevel4CellManager::part3AllReplace)
+      .Field("part3Completes", &BonusLevel4CellManager::part3Completes)
+      .Field("part3Swipes", &BonusLevel4CellManager::part3Swipes)
+      .Handler("Part_3_Select", &BonusLevel4CellManager::Part_3_Select)
+      .Handler("Part_3_Delay", &BonusLevel4CellManager::Part_3_Delay);
+}
+
+void BonusLevel4CellManager::Part_3_Select(int numb) {
+  // A pick that comes while the items are still to be put back puts them back first, so that none of it is undone.
+  if (restore.IsRunning()) {
+    restore.Stop();
+    Part_3_Delay();
+  }
+  if (numb >= 0 && numb < static_cast<int>(part3Completes.size())) Play(part3Completes[numb]);
+  const bool right = part3ActiveIndex < static_cast<int>(part3Numbers.size()) && numb == part3Numbers[part3ActiveIndex];
+  if (right) {
+    if (numb >= 0 && numb < static_cast<int>(part3Swipes.size()) && part3Swipes[numb]) {
+      part3Swipes[numb]->SetEnabled(false);
+    }
+    ++part3ActiveIndex;
+  } else {
+    part3ActiveIndex = 0;
+    restore = After(0.4, [this] { Part_3_Delay(); });
+  }
+  if (part3ActiveIndex == 3) Play(part3Success);
+}
+
+void BonusLevel4CellManager::Part_3_Delay() {
+  Play(part3AllReplace);
+  for (const Handle<Component>& swipe : part3Swipes) {
+    if (swipe) swipe->SetEnabled(true);
+  }
+}
+
+// --- The parts hub ---
+
+void BonusLevel3001CellManager::Describe(Type<BonusLevel3001CellManager>& type) {
+  type.Base<BonusPartsCellManager>()
+      .Field("levelButton", &BonusLevel3001CellManager::levelButton)
+      .Field("brideMessageText", &BonusLevel3001CellManager::brideMessageText)
+      .Field("levelsBackground", &BonusLevel3001CellManager::levelsBackground)
+      .Field("levelsSprites", &BonusLevel3001CellManager::levelsSprites)
+      .Field("finalStage", &BonusLevel3001CellManager::finalStage)
+      .Field("clickHand", &BonusLevel3001CellManager::clickHand)
+      .Handler("PlayGamePart", &BonusLevel3001CellManager::PlayGamePart)
+      .Handler("CorrectAnswer", &BonusLevel3001CellManager::CorrectAnswer)
+      .Handler("PartComplete", &BonusLevel3001CellManager::PartComplete)
+      .Handler("LevelFinish", &BonusLevel3001CellManager::LevelFinish);
+}
+
+std::string BonusLevel3001CellManager::TilesKey() {
+  return Format("BonusLevelTiles_{0}", Record().levelInfo.levelNo);
+}
+
+void BonusLevel3001CellManager::ShowTexts(int part) {
+  if (part < 0) {
+    ShowQuestion("S2Q0", "Happily ever after ?");
+    if (brideMessageText) brideMessageText->SetText(Translated("S2T0", "Mira's Wedding"));
+    return;
+  }
+  ShowQuestion(Format("S2Q{0}", part + 1), "Wrong!");
+  if (brideMessageText) brideMessageText->SetText(Translated(Format("S2T{0}", part + 1), "Wrong!"));
+}
+
+void BonusLevel3001CellManager::MarkTile(int part) {
+  if (part < 0 || part >= kHubParts) return;
+  if (part < static_cast<int>(levelsBackground.size()) && levelsBackground[part] &&
+      part < static_cast<int>(levelsSprites.size())) {
+    levelsBackground[part]->art = levelsSprites[part];
+  }
+  if (part < static_cast<int>(isComplete.size())) isComplete[part] = true;
+}
+
+void BonusLevel3001CellManager::OnStart() {
+  isComplete.assign(kHubParts, false);
+  BaseBonusLevelCellManager::OnStart();
+  ShowKey();
+  ShowTexts(-1);
+  int s = GetStepSizeFromUserProgress();
+  if (s >= questionStepSize) s = 0;
+  stepSize = s;
+  activeStep = s;
+  SetProgressLevel(false);
+  // The tiles played, as kept beside the record; a record from before that knows only how many.
+  int tiles = s == 0 ? 0 : OrteliaGames::GameUtilities::PlayerDataManager::Get<int>(TilesKey(), 0);
+  if (std::popcount(static_cast<unsigned>(tiles)) != std::min(s, kHubParts)) tiles = (1 << std::min(s, kHubParts)) - 1;
+  for (int i = 0; i < kHubParts; ++i) {
+    if (!(tiles & (1 << i))) continue;
+    if (i < static_cast<int>(levelButton.size()) && levelButton[i]) levelButton[i]->SetInteractable(false);
+    MarkTile(i);
+  }
+  if (s == kHubParts && finalStage) Transition::PlayAll(*finalStage);
+  if (s == 0) {
+    Play(clickHand);
+  } else if (clickHand) {
+    clickHand->SetActive(false);
+  }
+}
+
+void BonusLevel3001CellManager::PlayGamePart(int numb) {
+  activeStep = numb;
+  PartChanged();
+  ShowTexts(numb);
+  if (gamePlay) gamePlay->SetActiveHintButton(true);
+  SendPartEvent("ev_spec_level_part_show", numb + 1);
+}
+
+void BonusLevel3001CellManager::CorrectAnswer() {
+  // Only a part in play is answered: a second right answer finds the hub.
+  if (activeStep < 0 || finishing) return;
+  Play(successTransition);
+  if (stepSize < questionStepSize) {
+    ++stepSize;
+    SetProgressLevel(false);
+    SetStar();
+  }
+  if (stepSize <= kHubParts) PartComplete();
+  if (stepSize >= questionStepSize) {
+    LevelFinish(0);
+  } else if (stepSize == kHubParts && finalStage) {
+    Transition::PlayAll(*finalStage);
+  }
+}
+
+void BonusLevel3001CellManager::PartComplete() {
+  SendPartEvent("ev_spec_level_part_complete", activeStep + 1);
+  MarkTile(activeStep);
+  if (activeStep >= 0 && activeStep < kHubParts) {
+    using OrteliaGames::GameUtilities::PlayerDataManager;
+    PlayerDataManager::Set(TilesKey(), PlayerDataManager::Get<int>(TilesKey(), 0) | (1 << activeStep));
+  }
+  CloseHint();
+  ShowTexts(-1);
+  activeStep = -1;
+  PartChanged();
+  if (clickHand) clickHand->SetActive(false);
+  if (gamePlay) gamePlay->SetActiveHintButton(false);
+  BonusLevelManager::Instance().ShowInterstitial(0.5f);
+}
+
+void BonusLevel3001CellManager::LevelFinish(int /*index*/) {
+  if (std::exchange(finishing, true)) return;
+  CloseHint();
+  stepSize = questionStepSize;
+  SetProgressLevel(false);
+  SetStar();
+  Record().IsFinished = true;
+  OrteliaGames::GameUtilities::PlayerDataManager::Set(TilesKey(), 0);
+  BonusLevelManager::Instance().DestroyActiveLevel(false);
+}
+
+void BonusLevel3001CellManager::PartAnswered(bool right) {
+  if (right) {
+    CorrectAnswer();
+  } else {
+    WrongAnswer();
+  }
+}
+
+bool BonusLevel3001CellManager::HintOwned() const {
+  return activeStep < kHubParts ? activeStep < static_cast<int>(isComplete.size()) && isComplete[activeStep]
+                                : finalHintBuy;
+}
+
+void BonusLevel3001CellManager::MarkHintOwned() {
+  if (activeStep >= kHubParts) {
+    finalHintBuy = true;
+  } else if (activeStep < static_cast<int>(isComplete.size())) {
+    isComplete[activeStep] = true;
+  }
+  isShowHint = true;
+}
+
+std::string BonusLevel3001CellManager::HintText() const {
+  return Translated(Format("S2H{0}", activeStep + 1), "Wrong!");
 }
 
 }  // namespace quorbit

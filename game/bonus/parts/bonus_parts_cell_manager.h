@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/image.h"
+#include "engine/render/pictures.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "game/bonus/bonus_level_cell_manager.h"
 
 namespace quorbit {
@@ -251,6 +254,69 @@ class BonusLevel22CellManager : public BonusLevel20CellManager {
  public:
   static void Describe(Type<BonusLevel22CellManager>& type) { type.Base<BonusLevel20CellManager>(); }
   BonusLevel22CellManager() : BonusLevel20CellManager(Member{"22", Variant::D, Counting::None, false, "S22Q"}) {}
+};
+
+// A level of parts with an order puzzle in its third part: three items picked in a fixed order. A wrong pick starts
+// the order again and puts every item back 0.4 s later, unless a pick comes first.
+class BonusLevel4CellManager : public BonusLevel10CellManager {
+ public:
+  static void Describe(Type<BonusLevel4CellManager>& type);
+  BonusLevel4CellManager() : BonusLevel10CellManager(Member{"4", Variant::A}) {}
+
+  void Part_3_Select(int numb);
+  void Part_3_Delay();
+
+  int part3ActiveIndex = 0;
+  std::vector<int> part3Numbers;
+  Handle<SceneObject> part3Success;
+  Handle<SceneObject> part3AllReplace;
+  std::vector<Handle<SceneObject>> part3Completes;
+  std::vector<Handle<Component>> part3Swipes;
+
+ private:
+  TaskHandle restore;
+};
+
+// The parts hub: four parts opened from the hub's tiles in any order, then a final part. The tiles done are kept
+// beside the level's record, so a hub reopened shows the very tiles that were played.
+class BonusLevel3001CellManager : public BonusPartsCellManager {
+ public:
+  static constexpr int kHubParts = 4;
+
+  static void Describe(Type<BonusLevel3001CellManager>& type);
+
+  void PlayGamePart(int numb);
+  void CorrectAnswer();
+  void PartComplete();
+  void LevelFinish(int index);
+
+  std::vector<Handle<Button>> levelButton;
+  Handle<Text> brideMessageText;
+  std::vector<Handle<Image>> levelsBackground;
+  std::vector<PictureRef> levelsSprites;
+  std::vector<bool> isComplete;
+  int activeStep = -1;
+  Handle<SceneObject> finalStage;
+  Handle<SceneObject> clickHand;
+
+ protected:
+  void OnStart() override;
+  void PartAnswered(bool right) override;
+
+  int HintPart() const override { return activeStep; }
+  bool HintOwned() const override;
+  void MarkHintOwned() override;
+  std::string HintText() const override;
+  int HintEventPartNo() const override { return activeStep + 1; }
+
+ private:
+  std::string TilesKey();
+  void ShowTexts(int part);
+  void MarkTile(int part);
+
+  // The final part's hint, which has no tile.
+  bool finalHintBuy = false;
+  bool finishing = false;
 };
 
 }  // namespace quorbit

@@ -71,6 +71,46 @@ children:
       MaterialMark: {active: false}
 )yaml";
 
+// The hub with its four tiles and the final part.
+constexpr std::string_view kHub = R"yaml(
+active: false
+size: 600
+BonusLevel3001CellManager:
+  questionStepSize: 5
+  levelButton: [T1, T2, T3, T4]
+  levelsBackground: [T1, T2, T3, T4]
+  levelsSprites: [bonus/answer-right, bonus/answer-right, bonus/answer-right, bonus/answer-right]
+  levelQuestionText: Question
+  hintTemplate: Hint
+children:
+  Question: {text: ""}
+  T1: {Image: {}, Button: {}}
+  T2: {Image: {}, Button: {}}
+  T3: {Image: {}, Button: {}}
+  T4: {Image: {}, Button: {}}
+  Hint: {active: false, PopupControls: {text: Hint/Line}, children: {Line: {text: ""}}}
+)yaml";
+
+// Three items to pick in the order 2, 0, 1.
+constexpr std::string_view kOrder = R"yaml(
+active: false
+size: 600
+BonusLevel4CellManager:
+  questionStepSize: 3
+  gameParts: [P1, P2, P3]
+  part3Numbers: [2, 0, 1]
+  part3Swipes: [I0, I1, I2]
+  part3Success: Solved
+children:
+  P1: {}
+  P2: {}
+  P3: {}
+  I0: {Button: {}}
+  I1: {Button: {}}
+  I2: {Button: {}}
+  Solved: {plays: {turn: Solved, by: 10, in: 0}}
+)yaml";
+
 BonusLevelData Level(int number) { return {.levelNo = number, .prefabName = Format("BL_{0}", number)}; }
 
 // The levels open in the bonus frame of a started game. The video offer is a popup of its own, whose reward the test
@@ -81,11 +121,15 @@ class BonusPartsTest : public DriverTest {
     The<TypeRegistry>().Add<InnerRiddle>();
     SetContent("templates/BL_1", kFourParts);
     SetContent("templates/BL_2", kArtPuzzle);
+    SetContent("templates/BL_3", kHub);
+    SetContent("templates/BL_4", kOrder);
     SetContent("templates/offer", "{ShopPopupPanelControls: {}}");
     SetContent("templates/nopoints", "{PopupControls: {}}");
     SetContent(std::string(AssetCatalog::kIndex),
                "- {address: BL_1, guid: 00000000000000000000000000000011}\n"
                "- {address: BL_2, guid: 00000000000000000000000000000012}\n"
+               "- {address: BL_3, guid: 00000000000000000000000000000015}\n"
+               "- {address: BL_4, guid: 00000000000000000000000000000016}\n"
                "- {address: offer, guid: 00000000000000000000000000000013}\n"
                "- {address: nopoints, guid: 00000000000000000000000000000014}");
     StartPlayerStores();
@@ -93,7 +137,7 @@ class BonusPartsTest : public DriverTest {
     StartedGameManager();
     BonusLevelManager::Inject();
     Manager().config->bonusLevelJson = "";
-    Manager().config->bonusLevels.LevelDatas = {Level(1), Level(2)};
+    Manager().config->bonusLevels.LevelDatas = {Level(1), Level(2), Level(3), Level(4)};
     BonusLevelManager::User().BonusLevels.clear();
     Manager().UpdateLatestConfig();
     Spawn("{tag: TopCanvas, Canvas: }");
@@ -282,6 +326,54 @@ TEST_F(BonusPartsTest, AnArtPuzzleHintIsChargedOnlyWhenItShowsSomething) {
   Play("tap HintButton");
   EXPECT_EQ(Points(), 70) << "a finished picture has no hint to sell";
   (void)level;
+}
+
+// Parts 3 and 4 played first: the hub reopened shows those tiles done, not the first two. The final part's hint is
+// sold like the others.
+TEST_F(BonusPartsTest, TheHubKeepsWhichTilesAreDoneAndSellsTheFinalHint) {
+  Duskel::SetOwnedQuantity("it-brainpoint", 100);
+  BonusLevel3001CellManager& hub = Open<BonusLevel3001CellManager>(3);
+  EXPECT_EQ(Named("Question").Get<Text>().text, "Happily ever after ?");
+  for (const int part : {2, 3}) {
+    hub.PlayGamePart(part);
+    hub.CorrectAnswer();
+    hub.CorrectAnswer();
+  }
+  EXPECT_EQ(hub.StepSize(), 2);
+  Manager().DestroyActiveLevel(true);
+  RunFor(0.5);
+
+  BonusLevel3001CellManager& again = Open<BonusLevel3001CellManager>(3);
+  EXPECT_THAT(again.isComplete, ElementsAre(false, false, true, true));
+  EXPECT_TRUE(Named("T1").Get<Button>().interactable);
+  EXPECT_FALSE(Named("T4").Get<Button>().interactable);
+  for (const int part : {0, 1}) {
+    again.PlayGamePart(part);
+    again.CorrectAnswer();
+  }
+  again.PlayGamePart(4);
+  Play("tap HintButton\nwait 0.1\ntap HintButton");
+  EXPECT_EQ(Points(), 50);
+  again.CorrectAnswer();
+  RunFor(0.5);
+  EXPECT_EQ(Record(3).Star, 3);
+  EXPECT_TRUE(Record(3).IsFinished);
+}
+
+TEST_F(BonusPartsTest, ARightPickSoonAfterAWrongOneIsNotUndoneByTheRestore) {
+  BonusLevel4CellManager& level = Open<BonusLevel4CellManager>(4);
+  level.Part_3_Select(2);
+  level.Part_3_Select(1);
+  EXPECT_EQ(level.part3ActiveIndex, 0);
+  RunFor(0.2);
+  level.Part_3_Select(2);
+  RunFor(0.5);
+  EXPECT_EQ(level.part3ActiveIndex, 1);
+  EXPECT_FALSE(Named("I2").Get<Button>().IsEnabled()) << "the right pick stands";
+  level.Part_3_Select(0);
+  level.Part_3_Select(1);
+  RunFor(0.1);
+  EXPECT_FLOAT_EQ(Named("Solved").rotation, 10);
 }
 
 }  // namespace
