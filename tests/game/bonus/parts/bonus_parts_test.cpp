@@ -2,6 +2,7 @@
 #include "engine/scene/asset_catalog.h"
 #include "game/bonus/bonus_game_play_manager.h"
 #include "game/bonus/bonus_level_manager.h"
+#include "game/bonus/christmas/christmas_cell_manager.h"
 #include "game/bonus/parts/bonus_parts_cell_manager.h"
 #include "game/flow/cells/base_cell_manager.h"
 #include "game/flow/popup_manager.h"
@@ -111,6 +112,25 @@ children:
   Solved: {plays: {turn: Solved, by: 10, in: 0}}
 )yaml";
 
+// The Christmas level: three parts of sub-steps, then the gift game with one spawn point and one gift.
+constexpr std::string_view kChristmas = R"yaml(
+active: false
+size: 600
+BonusLevel3CellManager: {questionStepSize: 4, gameParts: [P1, P2, P3, Gifts], levelQuestionText: Question, hintTemplate: Hint, progressBarType: ProgressWithStar}
+children:
+  Question: {text: ""}
+  P1: {}
+  P2: {}
+  P3: {}
+  Gifts:
+    BonusLevel3MiniGame: {bonusLevel3CellManager: root, posObject: [Gifts/Spawn], giftObjects: [Gifts/Gift], repeatTime: 1}
+    children:
+      Spawn: {}
+      Gift: {active: false}
+  Done: {active: false}
+  Hint: {active: false, PopupControls: {text: Hint/Line}, children: {Line: {text: ""}}}
+)yaml";
+
 BonusLevelData Level(int number) { return {.levelNo = number, .prefabName = Format("BL_{0}", number)}; }
 
 // The levels open in the bonus frame of a started game. The video offer is a popup of its own, whose reward the test
@@ -123,6 +143,7 @@ class BonusPartsTest : public DriverTest {
     SetContent("templates/BL_2", kArtPuzzle);
     SetContent("templates/BL_3", kHub);
     SetContent("templates/BL_4", kOrder);
+    SetContent("templates/BL_5", kChristmas);
     SetContent("templates/offer", "{ShopPopupPanelControls: {}}");
     SetContent("templates/nopoints", "{PopupControls: {}}");
     SetContent(std::string(AssetCatalog::kIndex),
@@ -130,6 +151,7 @@ class BonusPartsTest : public DriverTest {
                "- {address: BL_2, guid: 00000000000000000000000000000012}\n"
                "- {address: BL_3, guid: 00000000000000000000000000000015}\n"
                "- {address: BL_4, guid: 00000000000000000000000000000016}\n"
+               "- {address: BL_5, guid: 00000000000000000000000000000017}\n"
                "- {address: offer, guid: 00000000000000000000000000000013}\n"
                "- {address: nopoints, guid: 00000000000000000000000000000014}");
     StartPlayerStores();
@@ -137,7 +159,7 @@ class BonusPartsTest : public DriverTest {
     StartedGameManager();
     BonusLevelManager::Inject();
     Manager().config->bonusLevelJson = "";
-    Manager().config->bonusLevels.LevelDatas = {Level(1), Level(2), Level(3), Level(4)};
+    Manager().config->bonusLevels.LevelDatas = {Level(1), Level(2), Level(3), Level(4), Level(5)};
     BonusLevelManager::User().BonusLevels.clear();
     Manager().UpdateLatestConfig();
     Spawn("{tag: TopCanvas, Canvas: }");
@@ -374,6 +396,40 @@ TEST_F(BonusPartsTest, ARightPickSoonAfterAWrongOneIsNotUndoneByTheRestore) {
   level.Part_3_Select(1);
   RunFor(0.1);
   EXPECT_FLOAT_EQ(Named("Solved").rotation, 10);
+}
+
+TEST_F(BonusPartsTest, TheChristmasLevelWonInOneVisitHasThreeStarsAndOneLeftInTheGiftGameHasNot) {
+  Duskel::SetOwnedQuantity("it-brainpoint", 100);
+  BonusLevel3CellManager& level = Open<BonusLevel3CellManager>(5);
+  EXPECT_EQ(Named("Question").Get<Text>().text, "The christmas tree should have star at tap off it. ");
+  for (int part = 0; part < 3; ++part) {
+    for (const int done : {1, 2, 3}) level.SetProgressPart(done);
+    Play("tap HintButton");
+    EXPECT_EQ(Points(), 100) << "no hint once the sub-steps of part " << part + 1 << " are done";
+    level.NextLevel();
+  }
+  EXPECT_EQ(Record(5).Star, 2);
+  Manager().DestroyActiveLevel(true);
+  RunFor(0.5);
+  EXPECT_LT(Record(5).Star, 3) << "left in the gift game";
+
+  BonusLevel3CellManager& again = Open<BonusLevel3CellManager>(5);
+  EXPECT_EQ(again.StepSize(), 0);
+  for (int part = 0; part < 3; ++part) again.NextLevel();
+  // Hidden and shown again, the game keeps one spawner: one gift a second.
+  SceneObject& game = Named("Gifts");
+  game.SetActive(false);
+  game.SetActive(true);
+  RunFor(2.5);
+  EXPECT_EQ(Named("Spawn").ChildCount(), 2);
+  BonusLevel3MiniGame& gifts = game.Get<BonusLevel3MiniGame>();
+  for (int gift = 0; gift < 11; ++gift) gifts.CollectGift();
+  EXPECT_EQ(gifts.collectGiftNumb, 10);
+  EXPECT_EQ(Record(5).Star, 3);
+  again.LevelFinish(0);
+  RunFor(0.5);
+  EXPECT_EQ(Record(5).Star, 3);
+  EXPECT_TRUE(Record(5).IsFinished);
 }
 
 }  // namespace
