@@ -12,6 +12,8 @@
 #include "game/bonus/plinko/plinko_screen_controller.h"
 #include "game/bonus/slot/slot_screen_controller.h"
 #include "game/bonus/trivia/replay_ads_button_behaviour.h"
+#include "game/bonus/christmas/christmas_cell_manager.h"
+#include "game/bonus/parts/bonus_parts_cell_manager.h"
 #include "game/bonus/trivia/trivia_cell_manager.h"
 #include "game/bonus/unlock/bonus_level_button.h"
 #include "game/bonus/unlock/bonus_level_panel_button.h"
@@ -369,6 +371,15 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<BonusLevel3014CellManager, BonusLevel16CellManager, BonusLevel17CellManager, BonusLevel3015CellManager>();
   types.Add<BonusLevel3018CellManager, BonusLevel3026CellManager, BonusLevel3002CellManager>();
   types.Add<ReplayAdsButtonBehaviour>();
+  // The bonus levels of parts: the frame they share, the parts one after another with their members, and the art
+  // puzzles.
+  types.Add<BonusPartsCellManager, BonusLevel10CellManager, BonusLevel23CellManager, BonusLevel5CellManager>();
+  types.Add<BonusLevel11CellManager, BonusLevel12CellManager, BonusLevel13CellManager, BonusLevel24CellManager>();
+  types.Add<BonusLevel25CellManager, BonusLevel6CellManager, BonusLevel7CellManager, BonusLevel8CellManager>();
+  types.Add<BonusLevel9CellManager, BonusLevel20CellManager, BonusLevel21CellManager, BonusLevel22CellManager>();
+  types.Add<BonusLevel4CellManager, BonusLevel3001CellManager>();
+  // The Christmas level and its gift game.
+  types.Add<BonusLevel3CellManager, BonusLevel3MiniGame>();
   // The bonus levels' page: its list of panels, their unlock buttons, and the choice of entry and layout.
   types.Add<BonusLevelPanelCreate, BonusLevelPanelButton, BonusLevelPanelType, BonusLevelTutorial>();
   // The water-sort game: its level records, the tubes and their layers, the world in a cell that shows it, and the

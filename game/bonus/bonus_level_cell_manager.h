@@ -34,6 +34,11 @@ class BaseBonusLevelCellManager : public BaseCellManager {
   // Marks the level finished and grants its configured rewards.
   virtual void GainFinalReward();
 
+  // A step or a failure inside the level, from its own count or from a riddle in one of its parts. The level answers
+  // them itself: they never reach the main game's win or failure.
+  void NextStep() override { PartAnswered(true); }
+  void Failure() override { PartAnswered(false); }
+
   void HintButtonListener() { HintButtonPressed(); }
   void ShowHintBonusLevel(int /*levelNumb*/) {}
 
@@ -60,6 +65,13 @@ class BaseBonusLevelCellManager : public BaseCellManager {
   // A level that replaces these calls the base versions: they hook and unhook the hint button.
   void OnCreate() override;
   void OnDestroy() override;
+
+  bool TakesOutcome(BaseCellManager& /*from*/, bool success) override {
+    PartAnswered(success);
+    return true;
+  }
+  // What a right or a wrong answer reported inside the level means to it. Nothing, unless the level says.
+  virtual void PartAnswered(bool /*right*/) {}
 
   // The level's record; a level opened without one gets a scratch record that nothing keeps.
   BonusLevel& Record();

@@ -128,6 +128,9 @@ void PopupManager::ExitNoVuzedPointPopup() { Exit(NoVuzedPointKey); }
 
 void PopupManager::ExitNotAvailablePopup() { Exit(NotAvailableKey); }
 
+void PopupManager::ShowRewardedAdsPanel(const std::string& /*claimText*/, std::function<void(bool)> /*callback*/,
+                                        const std::string& /*buttonText*/) {}
+
 void PopupManager::ShowHintSkipShopPopupPanel(const std::string& claimText, std::function<void(bool)> callback) {
   if (hintSkipshopPopupAssetRef.name.empty()) return;
   Vibration::Vibrate(VibrationTypes::ImpactLight);

@@ -42,6 +42,10 @@ class PopupManager : public SceneSingleton<PopupManager> {
   // text key. The callback hears whether the reward was earned; it is not called when no ad could be offered.
   void ShowHintSkipShopPopupPanel(const std::string& claimText, std::function<void(bool)> callback);
 
+  // The older panel that offered a rewarded ad for a reward. It no longer shows, and its callback is never called.
+  void ShowRewardedAdsPanel(const std::string& claimText, std::function<void(bool)> callback,
+                            const std::string& buttonText);
+
   void ShowLevelLoadingAnim();
   void DestroyLevelLoadingAnim();
 

@@ -37,9 +37,21 @@ void BaseCellManager::Failure() {
   ReportFailure();
 }
 
+bool BaseCellManager::TakenAbove(bool success) const {
+  auto& self = const_cast<BaseCellManager&>(*this);
+  for (SceneObject* object = &Owner(); object; object = object->Parent()) {
+    for (const auto& component : object->Components()) {
+      auto* script = dynamic_cast<BaseCellManager*>(component.get());
+      if (script && script->TakesOutcome(self, success)) return true;
+    }
+  }
+  return false;
+}
+
 void BaseCellManager::ReportSuccess() const {
   if (!IsLevelInPlay()) return;
   solved = true;
+  if (TakenAbove(true)) return;
   GameManager::Instance()->Success();
 }
 
@@ -49,7 +61,7 @@ void BaseCellManager::ReportSuccessOnce() {
 }
 
 void BaseCellManager::ReportFailure() const {
-  if (IsLevelInPlay()) GameManager::Instance()->Failure();
+  if (IsLevelInPlay() && !TakenAbove(false)) GameManager::Instance()->Failure();
 }
 
 void BaseCellManager::StartFinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime) {

@@ -49,6 +49,11 @@ class BaseCellManager : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // A script that hosts the riddles of others answers their wins and failures itself, and those of its own count: true
+  // when it took this one, which then never reaches the game manager. The reports climb from the reporting script to
+  // the scripts above it, the first to take one ends the climb.
+  virtual bool TakesOutcome(BaseCellManager& /*from*/, bool /*success*/) { return false; }
+
   // Whether the level's object is still in play, rather than being left.
   bool IsLevelInPlay() const { return !Owner().IsDoomed(); }
   // The game manager's reports, for a script that bypasses the count. Both say nothing for a level being left.
@@ -67,6 +72,7 @@ class BaseCellManager : public Component {
   int stepSize = 0;
 
  private:
+  bool TakenAbove(bool success) const;
   Task C_FinalSequence(Handle<SceneObject> effectedObject, float startTime, float endTime);
 
   Question m_question;
