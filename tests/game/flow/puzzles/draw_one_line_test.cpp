@@ -60,7 +60,7 @@ TEST_F(DrawOneLineTest, TheLastLineWinsWhileTheFingerIsStillDown) {
   Play("release");
 }
 
-// The level's payoff (the letter's seal) plays for the finished figure, its answer to a failed stroke (the
+// The level's payoff (the letter sealed and posted) plays for the finished figure, its answer to a failed stroke (the
 // writer's sigh) for a stroke lifted early, and its dead end (a blot of ink) where a stroke runs out of lines.
 TEST_F(DrawOneLineTest, OnlyTheFinishedFigurePlaysThePayoffAndAStuckStrokeBlotsItsCorner) {
   Open("401", CanvasCellController::kNoLimit);
@@ -81,7 +81,8 @@ TEST_F(DrawOneLineTest, OnlyTheFinishedFigurePlaysThePayoffAndAStuckStrokeBlotsI
   Play("draw A B C E D C A D B");
   RunFor(0.4);
   EXPECT_TRUE(Won());
-  EXPECT_GT(Named("Seal").scale.x, 0.5f);
+  RunFor(1.5);
+  EXPECT_TRUE(Named("Sparks").IsActive()) << "the sealed letter is posted";
 }
 
 TEST_F(DrawOneLineTest, WrongStrokesFailAndATapDrawsNothing) {
