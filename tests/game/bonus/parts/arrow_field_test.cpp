@@ -1,5 +1,6 @@
-#include "engine/physics/bodies.h"
 #include "game/bonus/parts/arrow_field.h"
+
+#include "engine/physics/bodies.h"
 #include "tests/support/driver_test.h"
 
 namespace quorbit {

@@ -1,7 +1,8 @@
+#include "game/bonus/parts/cable_grid.h"
+
 #include "engine/core/format.h"
 #include "engine/input/draggable.h"
 #include "engine/render/image.h"
-#include "game/bonus/parts/cable_grid.h"
 #include "tests/support/driver_test.h"
 
 namespace quorbit {
@@ -17,14 +18,16 @@ std::string Grid(std::array<int, 4> bagColours) {
       const std::string at = Format("at: [{0}, {1}], size: 60", y * 100 - 200, 150 - x * 100);
       const std::string index = Format("xIndex: {0}, yIndex: {1}", x, y);
       if (y == 0) {
-        cells += Format("    C{0}{1}: {{{2}, tag: Player, Image: {{}}, BoxCollider: {{}}, Rigidbody: {{}}, "
-                        "Draggable: {{onBegin: OnTouchHuman, onEnd: EndDragPlayer}}, "
-                        "MatrixVariables: {{{3}, isHuman: true, humanColor: {0}}}}}\n",
-                        x, y, at, index);
+        cells += Format(
+            "    C{0}{1}: {{{2}, tag: Player, Image: {{}}, BoxCollider: {{}}, Rigidbody: {{}}, "
+            "Draggable: {{onBegin: OnTouchHuman, onEnd: EndDragPlayer}}, "
+            "MatrixVariables: {{{3}, isHuman: true, humanColor: {0}}}}}\n",
+            x, y, at, index);
       } else if (y == 4) {
-        cells += Format("    C{0}{1}: {{{2}, Image: {{}}, BoxCollider: {{}}, MatrixVariables: {{{3}, isBag: true, "
-                        "bagColor: {4}}}}}\n",
-                        x, y, at, index, bagColours[x]);
+        cells += Format(
+            "    C{0}{1}: {{{2}, Image: {{}}, BoxCollider: {{}}, MatrixVariables: {{{3}, isBag: true, "
+            "bagColor: {4}}}}}\n",
+            x, y, at, index, bagColours[x]);
       } else {
         cells += Format("    C{0}{1}: {{{2}, Image: {{}}, BoxCollider: {{}}, MatrixVariables: {{{3}, isDot: true}}}}\n",
                         x, y, at, index);

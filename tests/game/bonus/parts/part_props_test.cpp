@@ -1,5 +1,6 @@
-#include "engine/core/format.h"
 #include "game/bonus/parts/part_props.h"
+
+#include "engine/core/format.h"
 #include "game/levels/puzzle_piece_drag.h"
 #include "tests/support/driver_test.h"
 
@@ -93,9 +94,10 @@ TEST_F(PartPropsTest, TheTurningPieceIsAQuarterAheadOfPointingAwayFromThePointer
 std::string Picture(std::array<int, 4> places, bool classic) {
   std::string pieces;
   for (int k = 0; k < 4; ++k) {
-    pieces += Format("    Piece{0}: {{at: [{1}, 0], size: 100, Image: {{}}, BoxCollider: {{}}, "
-                     "PuzzleParts: {{transformNumber: {2}}}, PuzzlePieceDrag: {{}}}}\n",
-                     k, k * 150, places[k]);
+    pieces += Format(
+        "    Piece{0}: {{at: [{1}, 0], size: 100, Image: {{}}, BoxCollider: {{}}, "
+        "PuzzleParts: {{transformNumber: {2}}}, PuzzlePieceDrag: {{}}}}\n",
+        k, k * 150, places[k]);
   }
   return Format(R"yaml(
 Picture:
