@@ -13,7 +13,10 @@
 #include "game/bonus/slot/slot_screen_controller.h"
 #include "game/bonus/trivia/replay_ads_button_behaviour.h"
 #include "game/bonus/christmas/christmas_cell_manager.h"
+#include "game/bonus/parts/arrow_field.h"
 #include "game/bonus/parts/bonus_parts_cell_manager.h"
+#include "game/bonus/parts/cable_grid.h"
+#include "game/bonus/parts/part_props.h"
 #include "game/bonus/trivia/trivia_cell_manager.h"
 #include "game/bonus/unlock/bonus_level_button.h"
 #include "game/bonus/unlock/bonus_level_panel_button.h"
@@ -378,6 +381,13 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<BonusLevel25CellManager, BonusLevel6CellManager, BonusLevel7CellManager, BonusLevel8CellManager>();
   types.Add<BonusLevel9CellManager, BonusLevel20CellManager, BonusLevel21CellManager, BonusLevel22CellManager>();
   types.Add<BonusLevel4CellManager, BonusLevel3001CellManager>();
+  // Their props: the arrow field, the cable grid and the other pieces of level 25, and the drops, gauge, turning
+  // piece, sliding picture and answer bar of single parts.
+  types.Add<BonusLevel24ArrowController, BonusLevel24Arrow, BonusLevel24AngleNumber>();
+  types.Add<BonusLevel25Matrix, MatrixVariables, BonusLevel25CableInstantiate, BonusLevel25CableControl>();
+  types.Add<BonusLevel25CharacterController, BonusLevelPart5PlanetController>();
+  types.Add<BonusLevel6DragControl, BonusLevel7DragControl, BonusLevel8DragControl, BonusLevel6FillMount>();
+  types.Add<BonusLevel7CableControl, BonusLevel7Controller, BonusLevel11BarControl>();
   // The Christmas level and its gift game.
   types.Add<BonusLevel3CellManager, BonusLevel3MiniGame>();
   // The bonus levels' page: its list of panels, their unlock buttons, and the choice of entry and layout.

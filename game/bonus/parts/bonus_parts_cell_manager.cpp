@@ -227,7 +227,7 @@ void BonusLevel10CellManager::StartLevel(int step) {
 }
 
 void BonusLevel10CellManager::UpdateText() {
-  const std::string key = member.questionKey.empty() ? Format("S{0}Q{1}", member.number, activeStep + 1)
+  const std::string key = member.questionKey.empty() ? Format("{0}{1}", member.questionPrefix, activeStep + 1)
                                                      : std::string(member.questionKey);
   ShowQuestion(key, kFallback);
 }
@@ -339,7 +339,7 @@ void BonusLevel10CellManager::MarkHintOwned() {
 }
 
 std::string BonusLevel10CellManager::HintText() const {
-  return Translated(Format("S{0}H{1}", member.number, activeStep + 1), kFallback);
+  return Translated(Format("{0}{1}", member.hintPrefix, activeStep + 1), kFallback);
 }
 
 float BonusLevel10CellManager::InterstitialDelay() const {

@@ -101,7 +101,7 @@ class BonusLevel10CellManager : public BonusPartsCellManager {
 
   static void Describe(Type<BonusLevel10CellManager>& type);
 
-  BonusLevel10CellManager() : BonusLevel10CellManager(Member{"10", Variant::A}) {}
+  BonusLevel10CellManager() : BonusLevel10CellManager(Member{"S10Q", "S10H", Variant::A}) {}
 
   void StartLevel(int step);
   void UpdateText();
@@ -130,7 +130,9 @@ class BonusLevel10CellManager : public BonusPartsCellManager {
 
  protected:
   struct Member {
-    std::string_view number;  // In its keys: "S10Q1", "S10H1".
+    // The part number follows them: "S10Q1", "S10H1".
+    std::string_view questionPrefix;
+    std::string_view hintPrefix;
     Variant variant;
     Counting counting = Counting::None;
     bool offersAtOnce = false;
@@ -166,74 +168,74 @@ class BonusLevel10CellManager : public BonusPartsCellManager {
 class BonusLevel23CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel23CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel23CellManager() : BonusLevel10CellManager(Member{"23", Variant::A}) {}
+  BonusLevel23CellManager() : BonusLevel10CellManager(Member{"S23Q", "S23H", Variant::A}) {}
 };
 
 class BonusLevel5CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel5CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel5CellManager() : BonusLevel10CellManager(Member{"5", Variant::A}) {}
+  BonusLevel5CellManager() : BonusLevel10CellManager(Member{"S5Q", "S5H", Variant::A}) {}
 };
 
 class BonusLevel11CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel11CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel11CellManager() : BonusLevel10CellManager(Member{"11", Variant::B, Counting::ThirdPart}) {}
+  BonusLevel11CellManager() : BonusLevel10CellManager(Member{"S11Q", "S11H", Variant::B, Counting::ThirdPart}) {}
 };
 
 class BonusLevel12CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel12CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel12CellManager() : BonusLevel10CellManager(Member{"12", Variant::B, Counting::ThirdPart}) {}
+  BonusLevel12CellManager() : BonusLevel10CellManager(Member{"S12Q", "S12H", Variant::B, Counting::ThirdPart}) {}
 };
 
 class BonusLevel13CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel13CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel13CellManager() : BonusLevel10CellManager(Member{"13", Variant::C, Counting::ThirdPart}) {}
+  BonusLevel13CellManager() : BonusLevel10CellManager(Member{"S13Q", "S13H", Variant::C, Counting::ThirdPart}) {}
 };
 
 class BonusLevel24CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel24CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel24CellManager() : BonusLevel10CellManager(Member{"24", Variant::C, Counting::ThirdPart, true}) {}
+  BonusLevel24CellManager() : BonusLevel10CellManager(Member{"S24Q", "S24H", Variant::C, Counting::ThirdPart, true}) {}
 };
 
 class BonusLevel25CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel25CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel25CellManager() : BonusLevel10CellManager(Member{"25", Variant::C, Counting::ThirdPart}) {}
+  BonusLevel25CellManager() : BonusLevel10CellManager(Member{"S25Q", "S25H", Variant::C, Counting::ThirdPart}) {}
 };
 
 class BonusLevel6CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel6CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel6CellManager() : BonusLevel10CellManager(Member{"6", Variant::A, Counting::Level6}) {}
+  BonusLevel6CellManager() : BonusLevel10CellManager(Member{"S6Q", "S6H", Variant::A, Counting::Level6}) {}
 };
 
 class BonusLevel7CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel7CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel7CellManager() : BonusLevel10CellManager(Member{"7", Variant::E, Counting::Level7}) {}
+  BonusLevel7CellManager() : BonusLevel10CellManager(Member{"S7Q", "S7H", Variant::E, Counting::Level7}) {}
 };
 
 class BonusLevel8CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel8CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel8CellManager() : BonusLevel10CellManager(Member{"8", Variant::B, Counting::Level8}) {}
+  BonusLevel8CellManager() : BonusLevel10CellManager(Member{"S8Q", "S8H", Variant::B, Counting::Level8}) {}
 };
 
 class BonusLevel9CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel9CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel9CellManager() : BonusLevel10CellManager(Member{"9", Variant::C, Counting::Level8}) {}
+  BonusLevel9CellManager() : BonusLevel10CellManager(Member{"S9Q", "S9H", Variant::C, Counting::Level8}) {}
 };
 
 // The levels whose parts are art puzzles: the hint is the puzzle's own, and one question serves every part.
 class BonusLevel20CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel20CellManager>& type) { type.Base<BonusLevel10CellManager>(); }
-  BonusLevel20CellManager() : BonusLevel20CellManager(Member{"20", Variant::D, Counting::None, false, "S20Q"}) {}
+  BonusLevel20CellManager() : BonusLevel20CellManager(Member{"", "", Variant::D, Counting::None, false, "S20Q"}) {}
 
  protected:
   explicit BonusLevel20CellManager(Member member) : BonusLevel10CellManager(member) {}
@@ -247,13 +249,13 @@ class BonusLevel20CellManager : public BonusLevel10CellManager {
 class BonusLevel21CellManager : public BonusLevel20CellManager {
  public:
   static void Describe(Type<BonusLevel21CellManager>& type) { type.Base<BonusLevel20CellManager>(); }
-  BonusLevel21CellManager() : BonusLevel20CellManager(Member{"21", Variant::D, Counting::None, false, "S20Q"}) {}
+  BonusLevel21CellManager() : BonusLevel20CellManager(Member{"", "", Variant::D, Counting::None, false, "S20Q"}) {}
 };
 
 class BonusLevel22CellManager : public BonusLevel20CellManager {
  public:
   static void Describe(Type<BonusLevel22CellManager>& type) { type.Base<BonusLevel20CellManager>(); }
-  BonusLevel22CellManager() : BonusLevel20CellManager(Member{"22", Variant::D, Counting::None, false, "S22Q"}) {}
+  BonusLevel22CellManager() : BonusLevel20CellManager(Member{"", "", Variant::D, Counting::None, false, "S22Q"}) {}
 };
 
 // A level of parts with an order puzzle in its third part: three items picked in a fixed order. A wrong pick starts
@@ -261,7 +263,7 @@ class BonusLevel22CellManager : public BonusLevel20CellManager {
 class BonusLevel4CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel4CellManager>& type);
-  BonusLevel4CellManager() : BonusLevel10CellManager(Member{"4", Variant::A}) {}
+  BonusLevel4CellManager() : BonusLevel10CellManager(Member{"S4Q", "S4H", Variant::A}) {}
 
   void Part_3_Select(int numb);
   void Part_3_Delay();

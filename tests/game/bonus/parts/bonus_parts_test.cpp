@@ -131,6 +131,18 @@ children:
   Hint: {active: false, PopupControls: {text: Hint/Line}, children: {Line: {text: ""}}}
 )yaml";
 
+// Three parts; pieces of the second part count towards their own transition.
+constexpr std::string_view kPieces = R"yaml(
+active: false
+size: 600
+BonusLevel25CellManager: {questionStepSize: 3, gameParts: [P1, P2, P3], successTransitionPart: Piece}
+children:
+  P1: {}
+  P2: {}
+  P3: {}
+  Piece: {plays: {turn: Piece, by: 10, in: 0}}
+)yaml";
+
 BonusLevelData Level(int number) { return {.levelNo = number, .prefabName = Format("BL_{0}", number)}; }
 
 // The levels open in the bonus frame of a started game. The video offer is a popup of its own, whose reward the test
@@ -144,6 +156,7 @@ class BonusPartsTest : public DriverTest {
     SetContent("templates/BL_3", kHub);
     SetContent("templates/BL_4", kOrder);
     SetContent("templates/BL_5", kChristmas);
+    SetContent("templates/BL_6", kPieces);
     SetContent("templates/offer", "{ShopPopupPanelControls: {}}");
     SetContent("templates/nopoints", "{PopupControls: {}}");
     SetContent(std::string(AssetCatalog::kIndex),
@@ -152,6 +165,7 @@ class BonusPartsTest : public DriverTest {
                "- {address: BL_3, guid: 00000000000000000000000000000015}\n"
                "- {address: BL_4, guid: 00000000000000000000000000000016}\n"
                "- {address: BL_5, guid: 00000000000000000000000000000017}\n"
+               "- {address: BL_6, guid: 00000000000000000000000000000018}\n"
                "- {address: offer, guid: 00000000000000000000000000000013}\n"
                "- {address: nopoints, guid: 00000000000000000000000000000014}");
     StartPlayerStores();
@@ -159,7 +173,7 @@ class BonusPartsTest : public DriverTest {
     StartedGameManager();
     BonusLevelManager::Inject();
     Manager().config->bonusLevelJson = "";
-    Manager().config->bonusLevels.LevelDatas = {Level(1), Level(2), Level(3), Level(4), Level(5)};
+    Manager().config->bonusLevels.LevelDatas = {Level(1), Level(2), Level(3), Level(4), Level(5), Level(6)};
     BonusLevelManager::User().BonusLevels.clear();
     Manager().UpdateLatestConfig();
     Spawn("{tag: TopCanvas, Canvas: }");
@@ -263,6 +277,25 @@ TEST_F(BonusPartsTest, ARiddleWonInsideAPartAnswersThePartAndNotTheMainGame) {
   EXPECT_EQ(level.StepSize(), 1);
   EXPECT_DOUBLE_EQ(Record(1).progress, 0.25);
   EXPECT_EQ(TakeFaults(), std::vector<std::string>{});
+}
+
+// The actions a part counts do not bring the pieces of another count nearer, nor put them off.
+TEST_F(BonusPartsTest, PiecesCountApartFromActions) {
+  BonusLevel25CellManager& level = Open<BonusLevel25CellManager>(6);
+  level.StartLevel(1);
+  level.ProofCount(5);
+  level.ProofCount(5);
+  level.PartCount(2);
+  RunFor(0.1);
+  EXPECT_FLOAT_EQ(Named("Piece").rotation, 0);
+  level.PartCount(2);
+  RunFor(0.1);
+  EXPECT_FLOAT_EQ(Named("Piece").rotation, 10);
+  level.PartCount(2);
+  level.PartCount(2);
+  RunFor(0.1);
+  EXPECT_FLOAT_EQ(Named("Piece").rotation, 20) << "and it starts again";
+  EXPECT_EQ(level.count, 2);
 }
 
 TEST_F(BonusPartsTest, AHintIsPaidOnceAPartAndAFeintedRightAnswerKeepsIt) {
