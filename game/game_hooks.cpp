@@ -238,7 +238,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   types.Add<CollisionInputCellManager, DragTargetCollisionCellManager, IllusionCellManager, PuzzleCellManager>();
   types.Add<CollisionEnterListener, CollisionExitListener, MenuButtonClickListener, MultiSwipeListener>();
   types.Add<OrientationListener, ShakeListener, SwipeListener, TapListener, TouchListener>();
-  types.Add<SingleInput, TextInput, DragBackDefaultPosition, CircularDrag, DiagonalDrag>();
+  types.Add<SingleInput, TextInput, DragBackDefaultPosition, CircularDrag, DiagonalDrag, LiftedDrag>();
   types
       .Add<OnFingerSelected, OnPinch, LevelNumberPosition, Rotator, SFXAnimation, SuccessAndFailureAnimationSequence>();
   // The x-ray levels with lenses of their own.

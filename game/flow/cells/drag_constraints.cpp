@@ -60,4 +60,6 @@ void DiagonalDrag::Describe(Type<DiagonalDrag>& type) {
       .Field("maxLocation", &DiagonalDrag::maxLocation);
 }
 
+void LiftedDrag::Describe(Type<LiftedDrag>& type) { type.Base<Draggable>().Field("upward", &LiftedDrag::upward); }
+
 }  // namespace quorbit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/input/draggable.h"
 #include "engine/motion/tween.h"
 
@@ -53,6 +55,21 @@ class DiagonalDrag : public Draggable {
  private:
   Vec2 minLocation{0};
   Vec2 maxLocation{0};
+};
+
+// A draggable led along its free axes, for which a pull upward also counts as a pull by `upward` per unit of height:
+// a thing that reaches up may be lifted as well as led where it reaches.
+class LiftedDrag : public Draggable {
+ public:
+  static void Describe(Type<LiftedDrag>& type);
+
+ protected:
+  void PickUp(const PointerEvent&) override { pickedAt = currentPosition; }
+  void Follow() override { MoveTo(currentPosition + upward * std::max(0.0f, currentPosition.y - pickedAt.y)); }
+
+ private:
+  Vec2 upward{0};
+  Vec2 pickedAt{0};
 };
 
 }  // namespace quorbit

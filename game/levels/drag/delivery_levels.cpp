@@ -173,6 +173,7 @@ void Level75CellManager::Describe(Type<Level75CellManager>& type) {
       .Field("whoIsLying", &Level75CellManager::whoIsLying)
       .Handler("OnDragStart", &Level75CellManager::OnDragStart)
       .Handler("OnDragEnd", &Level75CellManager::OnDragEnd)
+      .Handler("Peek", &Level75CellManager::Peek)
       .Handler("DragComponents", &Level75CellManager::DragComponents);
 }
 
@@ -210,6 +211,26 @@ void Level75CellManager::OnUpdate() {
   constexpr float kPercent = 100;
   const float p = std::min((defaultPos[i].x - childs[i]->position.x) / range[i] * kPercent, kPercent);
   if (p > 0) childs[i]->size = defaultSize[i] + onePercentSize[i] * p;
+}
+
+void Level75CellManager::Peek(int index) {
+  if (!IsIndex(index) || !childs[index] || isDragging || isPeeking) return;
+  StartTask(Peeking(index));
+}
+
+Task Level75CellManager::Peeking(int index) {
+  constexpr float kShare = 22;  // Of the way to its final size, in percent.
+  constexpr float kUp = 0.3f;
+  constexpr float kHold = 0.35f;
+  constexpr float kDown = 0.4f;
+  isPeeking = true;
+  SceneObject& child = *childs[index];
+  TweenTo(child, child.size, defaultSize[index] + onePercentSize[index] * kShare, kUp);
+  co_await Seconds(kUp + kHold);
+  // A drag taken meanwhile sizes it from here on.
+  if (!isDragging) TweenTo(child, child.size, defaultSize[index], kDown);
+  co_await Seconds(kDown);
+  isPeeking = false;
 }
 
 void Level75CellManager::NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) {

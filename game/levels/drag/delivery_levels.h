@@ -113,6 +113,8 @@ class Level75CellManager : public BaseCellManager {
   void NextStepWithInteraction(std::vector<Handle<SceneObject>> objects) override;
   void OnDragStart(int index);
   void OnDragEnd() { isDragging = false; }
+  // A tap: the thing grows a little way towards its final size and sinks back, showing which way it stretches.
+  void Peek(int index);
   // Every drag on or off, and the target with them.
   void DragComponents(bool isEnabled);
 
@@ -126,6 +128,7 @@ class Level75CellManager : public BaseCellManager {
  private:
   bool IsIndex(int index) const { return index >= 0 && index < static_cast<int>(childs.size()); }
   Task OnTargetTransitions();
+  Task Peeking(int index);
 
   float showTime = 0.5f;
   std::vector<Handle<SceneObject>> childs;
@@ -139,6 +142,7 @@ class Level75CellManager : public BaseCellManager {
   std::vector<float> range;
   std::vector<Vec2> onePercentSize;
   bool isDragging = false;
+  bool isPeeking = false;
   int currentIndex = 0;
 };
 

@@ -70,10 +70,16 @@ TEST_F(InputComponentsTest, ConstrainedDragsKeepTheirPathAndADroppedPieceGoesHom
 Knob: {size: 100, Panel: {}, CircularDrag: {radius: 200}}
 Slide: {at: [0, -600], size: 100, Panel: {}, DiagonalDrag: {minLocation: [0, -600], maxLocation: [300, -300]}}
 Piece: {at: [0, 600], size: 100, use: draggable, Panel: {}, DragBackDefaultPosition: {moveTime: 0.5}, onEnd: MoveBackDefault}
+Lift: {at: [-300, 0], size: 100, Panel: {}, LiftedDrag: {vertical: false, upward: [2, 0]}}
 )");
-  Play("drag Knob by 0 -50\ndrag Slide by 900 900\ndrag Piece by 300 0");
+  Play("drag Knob by 0 -50\ndrag Slide by 900 900\ndrag Piece by 300 0\ndrag Lift by 50 100");
   EXPECT_NEAR(Named("Knob").position.y, -200, 0.01);
   EXPECT_NEAR(Named("Slide").position.x, 300, 0.01);
+  EXPECT_NEAR(Named("Lift").position.x, -50, 0.01);
+  EXPECT_NEAR(Named("Lift").position.y, 0, 0.01);
+  // Pulled down, it stays where a sideways pull alone would have it.
+  Play("drag Lift by 0 -200");
+  EXPECT_NEAR(Named("Lift").position.x, -50, 0.01);
   RunFor(0.6);
   EXPECT_NEAR(Named("Piece").position.x, 0, 0.01);
   Named("Piece").Get<DragBackDefaultPosition>().DisableMove();
