@@ -149,9 +149,19 @@ void Level3064Paper::Describe(Type<Level3064Paper>& type) {
   type.Field("partySigns", &Level3064Paper::partySigns)
       .Field("stamps", &Level3064Paper::stamps)
       .Field("boxes", &Level3064Paper::boxes)
+      .Field("decoy", &Level3064Paper::decoy)
+      .Field("onHeld", &Level3064Paper::onHeld)
+      .Field("onDecoy", &Level3064Paper::onDecoy)
       .Field("cellManager", &Level3064Paper::cellManager)
       .Field("dragComponent", &Level3064Paper::dragComponent)
-      .Field("givenVote", &Level3064Paper::givenVote);
+      .Field("givenVote", &Level3064Paper::givenVote)
+      .Handler("LetGo", &Level3064Paper::LetGo);
+}
+
+void Level3064Paper::LetGo(Vec2 screenPoint) {
+  if (isFinalized || givenVote >= 0) return;
+  if (decoy && decoy->LocalRect().Contains(PointIn(*decoy, screenPoint))) return onDecoy.Raise();
+  onHeld.Raise();
 }
 
 void Level3064Paper::SetDraggable(bool value) const {

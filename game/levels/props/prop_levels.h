@@ -112,7 +112,8 @@ class Level3060FlashLight : public Component, public ITriggerHandler {
 };
 
 // A ballot paper: a stamp pressed on it gives the vote, after which the paper can be carried; posted in the box of
-// its vote it takes the level's second step, and in the other box it fails. Before the vote only the stamps count.
+// its vote it takes the level's second step, and in the other box it fails. Before the vote only the stamps count,
+// and a drag of the paper (wired to LetGo) raises onDecoy when it ends over the decoy, onHeld anywhere else.
 class Level3064Paper : public Component, public ITriggerHandler {
  public:
   static constexpr float kStampAwayDelay = 0.5f;
@@ -120,6 +121,11 @@ class Level3064Paper : public Component, public ITriggerHandler {
   static void Describe(Type<Level3064Paper>& type);
 
   int GivenVote() const { return givenVote; }
+  // Where a drag of the still-locked paper was let go, as a point on the screen.
+  void LetGo(Vec2 screenPoint);
+
+  Signal<> onHeld;
+  Signal<> onDecoy;
 
  protected:
   void OnStart() override;
@@ -133,6 +139,7 @@ class Level3064Paper : public Component, public ITriggerHandler {
   std::vector<Handle<SceneObject>> partySigns;  // Transitions: shown, posted.
   std::vector<Handle<SceneObject>> stamps;      // Transitions: stamp, taken away.
   std::vector<Handle<SceneObject>> boxes;
+  Handle<SceneObject> decoy;
   Handle<BaseCellManager> cellManager;
   Handle<DragUpper> dragComponent;
   bool isFinalized = false;
