@@ -62,6 +62,7 @@ void DrawOneLineWorldController::Describe(Type<DrawOneLineWorldController>& type
       .Field("failure", &DrawOneLineWorldController::failure)
       .Field("deadEnd", &DrawOneLineWorldController::deadEnd)
       .Field("deadEndMark", &DrawOneLineWorldController::deadEndMark)
+      .Field("payoffTime", &DrawOneLineWorldController::payoffTime)
       .Handler("ShowHint", &DrawOneLineWorldController::ShowHint)
       .Handler("OnSuccess", &DrawOneLineWorldController::OnSuccess)
       .Handler("OnFailure", &DrawOneLineWorldController::OnFailure);
@@ -347,10 +348,15 @@ void SingleStrokeDrawer::CompleteWithSuccess() {
   _draw = false;
   if (_currentDrawer) _currentDrawer->Fill();
   SetColor(successColor);
-  if (_surface) {
-    _surface->PlayPayoff();
-    _surface->OnSuccessDelegate.Raise();
-  }
+  if (!_surface) return;
+  _surface->PlayPayoff();
+  if (_surface->payoffTime <= 0) return _surface->OnSuccessDelegate.Raise();
+  StartTaskWhileActive(ReportWinTask(_surface->payoffTime));
+}
+
+Task SingleStrokeDrawer::ReportWinTask(float delay) {
+  co_await Seconds(delay);
+  if (_surface) _surface->OnSuccessDelegate.Raise();
 }
 
 void SingleStrokeDrawer::CompleteWithFailure(const SplineNode* deadEnd) {

@@ -59,6 +59,8 @@ class DrawOneLineWorldController : public WorldController {
   Handle<SceneObject> failure;
   Handle<SceneObject> deadEnd;
   Handle<SceneObject> deadEndMark;
+  // Seconds the payoff plays on the stage before the level counts as won and the panel covers it.
+  float payoffTime = 0;
 
  protected:
   void OnCreate() override;
@@ -150,6 +152,8 @@ class SingleStrokeDrawer : public Component {
   Task HintTask(std::vector<HintStep> steps);
   // Blinks the lines that a failed stroke left undrawn, then clears the figure.
   Task MissedTask(std::vector<std::string> missed);
+  // Tells of the win once the payoff has played for `delay` seconds.
+  Task ReportWinTask(float delay);
 
   Handle<DrawOneLineWorldController> _surface;
   TaskHandle _hintDrawer;

@@ -55,7 +55,11 @@ TEST_F(DrawOneLineTest, TheLastLineWinsWhileTheFingerIsStillDown) {
   EXPECT_FALSE(Won());
   Play("move to B");
   RunFor(0.1);
-  EXPECT_TRUE(Won()) << "no lift is needed once every line is drawn";
+  EXPECT_GT(Named("Seal").scale.x, 0) << "no lift is needed once every line is drawn";
+  // The sealed letter is seen on the stage before the panel covers it.
+  EXPECT_FALSE(Won());
+  RunFor(World().payoffTime);
+  EXPECT_TRUE(Won());
   EXPECT_EQ(Drawer().CurrentColor(), Drawer().successColor);
   Play("release");
 }
@@ -68,6 +72,7 @@ TEST_F(DrawOneLineTest, OnlyTheFinishedFigurePlaysThePayoffAndAStuckStrokeBlotsI
   RunFor(0.5);
   EXPECT_EQ(Named("Seal").scale.x, 0);
   EXPECT_GT(Named("Puff").scale.x, 0.5f) << "the failed stroke is answered";
+  EXPECT_GT(Named("OopsBubble").scale.x, 0.5f) << "and the writer says what a stroke must do";
   EXPECT_EQ(Named("Blot").scale.x, 0) << "a lifted stroke is no dead end";
   RunFor(1.5);
 
@@ -80,6 +85,8 @@ TEST_F(DrawOneLineTest, OnlyTheFinishedFigurePlaysThePayoffAndAStuckStrokeBlotsI
   RunFor(2);
   Play("draw A B C E D C A D B");
   RunFor(0.4);
+  EXPECT_GT(Named("Seal").scale.x, 0.5f);
+  RunFor(World().payoffTime);
   EXPECT_TRUE(Won());
   RunFor(1.5);
   EXPECT_TRUE(Named("Sparks").IsActive()) << "the sealed letter is posted";
