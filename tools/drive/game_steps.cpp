@@ -54,6 +54,8 @@ bool Solved() {
 void PlayOutTheWin(DrivenGame& game, const std::string& name) {
   const auto movedOn = [] { return GameManager::Instance()->State() != GameState::Success; };
   const auto advert = [] { return The<World>().FindByName("CloseAd") != nullptr; };
+  // A level may play its payoff before it reports the win.
+  game.driver.WaitUntil([] { return GameManager::Instance()->State() != GameState::Playing; }, kWinPatience);
   game.driver.WaitUntil([&] { return movedOn() || advert(); }, kWinPatience);
   if (!movedOn() && advert()) game.driver.RunScript("until CloseAd\ntap CloseAd", name + " ad");
   game.driver.WaitUntil(movedOn, kWinPatience);
