@@ -7,9 +7,24 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Options are structs filled by designated initialisers, which leave fields out on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -pthread -ffp-contract=off)
-# GCC 12 raises these falsely inside std::string and std::optional once they are inlined.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 raises these falsely inside std::string and std::optional once they are inlined.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+  # libstdc++ 12's stable sort calls its own deprecated get_temporary_buffer, and clang reports that against every
+  # caller. GCC still reports any deprecated use of the project's own.
+  add_compile_options(-Wno-deprecated-declarations)
+endif()
 add_link_options(-pthread -Wl,--as-needed)
+
+if(QUORBIT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang, whose libFuzzer they link to")
+  endif()
+  # Everything the targets reach is instrumented; only the targets themselves link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(QUORBIT_SANITIZE ON)
+endif()
 
 if(QUORBIT_SANITIZE)
   add_compile_options(-Og -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -29,7 +44,11 @@ if(CCACHE)
   # With paths made relative, checkouts in different folders share their objects.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-  add_compile_options(-fpch-preprocess)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-Xclang -fno-pch-timestamp)
+  else()
+    add_compile_options(-fpch-preprocess)
+  endif()
 endif()
 
 find_package(PkgConfig REQUIRED)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +33,10 @@ struct Node {
   enum class Shape : char { Null, Plain, Text, List, Map };
   struct Entry;
 
-  static Node Plain(std::string text, SourceLine where = {}) { return {Shape::Plain, std::move(text), {}, {}, where}; }
-  static Node Text(std::string text, SourceLine where = {}) { return {Shape::Text, std::move(text), {}, {}, where}; }
-  static Node List(SourceLine where = {}) { return {Shape::List, {}, {}, {}, std::move(where)}; }
-  static Node Map(SourceLine where = {}) { return {Shape::Map, {}, {}, {}, std::move(where)}; }
+  static Node Plain(std::string text, SourceLine where = {});
+  static Node Text(std::string text, SourceLine where = {});
+  static Node List(SourceLine where = {});
+  static Node Map(SourceLine where = {});
 
   bool IsNull() const { return shape == Shape::Null; }
   bool IsScalar() const { return shape == Shape::Plain || shape == Shape::Text; }
@@ -68,6 +69,12 @@ struct Node::Entry {
   std::string key;
   Node value;
 };
+
+// Here, once Entry is complete: a Node made in place builds its list of entries.
+inline Node Node::Plain(std::string text, SourceLine where) { return {Shape::Plain, std::move(text), {}, {}, where}; }
+inline Node Node::Text(std::string text, SourceLine where) { return {Shape::Text, std::move(text), {}, {}, where}; }
+inline Node Node::List(SourceLine where) { return {Shape::List, {}, {}, {}, std::move(where)}; }
+inline Node Node::Map(SourceLine where) { return {Shape::Map, {}, {}, {}, std::move(where)}; }
 
 // The compact form in which tools/pack stores documents. It keeps their file and lines.
 std::string EncodeNode(const Node& node);

@@ -35,7 +35,6 @@ constexpr int kWaitingLoop = 0;
 constexpr int kDoneLoop = 1;
 constexpr std::string_view kShuffle = "Shuffle";
 constexpr std::string_view kFlip = "Flip";
-constexpr std::string_view kFlipSound = "card_flip";
 
 void SendWithSnapShot(std::string_view event) { SendToFirebase(event, GameManager::Instance()->GetProfileSnapShot()); }
 

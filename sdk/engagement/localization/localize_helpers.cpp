@@ -85,9 +85,12 @@ void DefaultLocalizeService::LoadData(const std::string& code) {
   const auto path = Utility::PersistentLanguageFilePath(code);
   if (Utility::TryGetHash(code) != expected || !std::filesystem::exists(path)) ImportLanguage(code, expected);
 
-  const auto lines = Split(ReplaceAll(ReadFile(path), "\r", ""), '\n');
-  translations.clear();
-  for (const std::string& line : lines) {
+  translations = ReadTranslations(ReadFile(path));
+}
+
+std::map<std::string, std::string> DefaultLocalizeService::ReadTranslations(std::string_view file) {
+  std::map<std::string, std::string> translations;
+  for (const std::string& line : Split(ReplaceAll(file, "\r", ""), '\n')) {
     // The character on either side of the sign is dropped, whatever it is.
     const auto sign = line.find('=');
     if (sign == 0 || sign == line.npos) continue;
@@ -97,6 +100,7 @@ void DefaultLocalizeService::LoadData(const std::string& code) {
       Lingova::Logger().Warn("Empty translation: " + line);
     }
   }
+  return translations;
 }
 
 // After a failure an older working copy still serves, and the next load tries again.

@@ -78,6 +78,9 @@ class DefaultLocalizeService : public BaseLocalizeHelper, public ILocalizeServic
   std::optional<std::string> TryGet(const std::string& key) const override;
   void InvokeLanguageChangeWhenReady() override;
 
+  // The translations of one such file, by key. A line without a text is left out, with a warning.
+  static std::map<std::string, std::string> ReadTranslations(std::string_view file);
+
  protected:
   void LoadData(const std::string& targetLanguageCode) override;
 

@@ -3,7 +3,7 @@
 #include "engine/core/event.h"
 #include "sdk/framework/namespaces.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // An engine event whose raiser hears of failures: a subscriber that throws ends the raise.
 template <class... Data>

@@ -4,7 +4,7 @@
 
 #include "sdk/framework/events/game_event.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // A signal that calls each subscriber once. After it has been raised, and until it is reset, it calls a new
 // subscriber at once. A method that is already waiting is not added again.

@@ -4,7 +4,7 @@
 
 #include "sdk/framework/events/game_event.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // An observable value. A new subscriber hears the current value at once, with `init` true, and afterwards only
 // real changes. Subscribers are given as to an Event: a callback, an owner and a callback, or an owner and a method.

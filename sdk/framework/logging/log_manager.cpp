@@ -6,7 +6,7 @@
 #include "engine/scene/application.h"
 #include "sdk/framework/utilities/og_utility.h"
 
-namespace quorbit::OrteliaGames::Utilities {
+namespace quorbit::OrteliaGames::inline Utilities {
 namespace {
 
 Logger::LevelFunc Always(LogLevel level) {

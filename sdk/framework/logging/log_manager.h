@@ -8,7 +8,7 @@
 #include "engine/scene/resources.h"
 #include "sdk/framework/logging/logger.h"
 
-namespace quorbit::OrteliaGames::Utilities {
+namespace quorbit::OrteliaGames::inline Utilities {
 
 // Fixed levels by logger name. Other names follow the global level.
 class LoggerConfig : public Asset {

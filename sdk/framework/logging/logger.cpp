@@ -3,7 +3,7 @@
 #include "engine/scene/application.h"
 #include "sdk/framework/logging/log_manager.h"
 
-namespace quorbit::OrteliaGames::Utilities {
+namespace quorbit::OrteliaGames::inline Utilities {
 
 bool ILog::IsEnabled(LogLevel level) const {
   return level != LogLevel::Off && LogManager::GlobalLevel() <= level && Level() <= level;

@@ -10,7 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "sdk/framework/namespaces.h"
 
-namespace quorbit::OrteliaGames::Utilities {
+namespace quorbit::OrteliaGames::inline Utilities {
 
 enum class LogLevel : std::uint8_t { Debug, Info, Warn, Error, Fatal, Off };
 

@@ -2,7 +2,7 @@
 
 #include "sdk/framework/modules/singleton.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // Hosts the tasks of code that has no scene object of its own, such as modules and services.
 class FrameTaskManager : public SingletonBehaviour<FrameTaskManager> {};

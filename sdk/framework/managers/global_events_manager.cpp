@@ -4,7 +4,7 @@
 #include "sdk/framework/logging/log_manager.h"
 #include "sdk/framework/managers/pause_state_manager.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 namespace {
 
 constexpr std::string_view kObjectName = "Global Events Manager";

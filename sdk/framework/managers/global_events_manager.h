@@ -5,7 +5,7 @@
 #include "sdk/framework/events/game_event.h"
 #include "sdk/framework/modules/singleton.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // Says when to save, and tells whoever owns the back key that it was pressed.
 class GlobalEventsManager : public SingletonBehaviour<GlobalEventsManager> {

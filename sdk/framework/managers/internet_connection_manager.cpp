@@ -2,7 +2,7 @@
 
 #include "sdk/framework/logging/log_manager.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 namespace {
 
 constexpr double kPollInterval = 2;

@@ -3,7 +3,7 @@
 #include "engine/net/network.h"
 #include "sdk/framework/modules/singleton.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // Polls the phone's network every two real seconds, and announces changes.
 class InternetConnectionManager : public SingletonBehaviour<InternetConnectionManager> {

@@ -5,7 +5,7 @@
 
 #include "engine/core/worker.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 namespace {
 
 class ExecutionQueue {

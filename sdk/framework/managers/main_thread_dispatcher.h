@@ -5,7 +5,7 @@
 #include "engine/core/future.h"
 #include "sdk/framework/modules/singleton.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // Takes work from any thread of the runtime, the main one too, and runs it in order when the next frame begins.
 // Work that is enqueued by work runs in the same frame.

@@ -1,6 +1,6 @@
 #include "sdk/framework/managers/pause_state_manager.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 namespace {
 
 struct PauseState {

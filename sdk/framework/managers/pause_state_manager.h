@@ -5,7 +5,7 @@
 #include "sdk/framework/events/subject.h"
 #include "sdk/framework/modules/singleton.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // Turns the loss of focus and the pause of the application into one flag.
 class PauseStateManager : public SingletonBehaviour<PauseStateManager> {

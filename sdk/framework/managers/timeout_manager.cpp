@@ -1,6 +1,6 @@
 #include "sdk/framework/managers/timeout_manager.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 void TimeoutManager::CreateContext(std::string_view name, float seconds) {
   TimeoutContext& context = contexts[std::string(name)];

@@ -7,7 +7,7 @@
 #include "sdk/framework/events/one_time_event.h"
 #include "sdk/framework/modules/singleton.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // Named time limits, in real seconds. One party arms a context, any number listen, and neither needs to know which
 // came first. A listener is an owner and a method, or a callback, and is called once.

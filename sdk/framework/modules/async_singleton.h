@@ -3,7 +3,7 @@
 #include "sdk/framework/modules/result_waiters.h"
 #include "sdk/framework/modules/singleton.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // A start without configuration, logs or retry, whose first result is the one that the When operations hear.
 // Until then the state reads FailedToInitialize, so ask IsReady first.

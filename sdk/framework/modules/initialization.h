@@ -6,7 +6,7 @@
 #include "sdk/framework/events/subject.h"
 
 // The vocabulary of everything that starts asynchronously: modules, services, bridges and singletons.
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 enum class InitializationResult { Initialized, FailedToInitialize, Initializing, NotInitialized };
 

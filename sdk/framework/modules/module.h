@@ -4,7 +4,7 @@
 #include "sdk/framework/modules/package.h"
 #include "sdk/framework/utilities/og_utility.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // The base of every module's configuration. A derived class whose `Enabled` is a remote setting lists that field
 // again, with its attribute.

@@ -2,7 +2,7 @@
 
 #include "sdk/framework/managers/main_thread_dispatcher.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 namespace {
 
 constexpr double kStartDelay = 5;

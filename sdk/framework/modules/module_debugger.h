@@ -8,7 +8,7 @@
 #include "engine/core/value.h"
 #include "sdk/framework/utilities/og_utility.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // A value to watch, and perhaps to edit, or a button.
 struct DebugRow {

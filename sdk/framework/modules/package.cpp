@@ -2,7 +2,7 @@
 
 #include "sdk/framework/managers/internet_connection_manager.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 void Package::Initialize() {
   if (state != InitializationResult::NotInitialized) return Logger().Error("Initialization already started or done!");

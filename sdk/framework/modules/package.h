@@ -8,7 +8,7 @@
 #include "sdk/framework/logging/log_manager.h"
 #include "sdk/framework/modules/result_waiters.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // The life cycle that modules, services and bridges share: one start, an observable state, a reason for failure and
 // a measured duration. Only a start that failed for want of a network is ever repeated.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 void ResultWaiters::WhenReady(ResultCallback callback) {
   if (callback) Add({std::nullopt, std::move(callback)});

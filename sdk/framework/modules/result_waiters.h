@@ -5,7 +5,7 @@
 
 #include "sdk/framework/modules/initialization.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // The When operations: callbacks that run once, in the order they came, as soon as the result they want is there.
 // One that throws is reported and does not hold up the rest.

@@ -2,7 +2,7 @@
 
 #include "sdk/framework/modules/package.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // Starts one vendor SDK that several modules share. It has no configuration, and always needs the network.
 template <class TSDKBridge>

@@ -1,6 +1,6 @@
 #include "sdk/framework/modules/service.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 void ServiceBase::WhenInitialized(std::function<void()> callback, std::string methodName) {
   if (Ready() || methodName.empty()) return Package::WhenInitialized(std::move(callback));

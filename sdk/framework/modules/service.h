@@ -3,7 +3,7 @@
 #include "sdk/framework/managers/timeout_manager.h"
 #include "sdk/framework/modules/module.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // What services add to a package: a time limit on the start, and calls that are held back until it has succeeded.
 class ServiceBase : public Package {

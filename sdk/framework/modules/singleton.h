@@ -5,7 +5,7 @@
 #include "engine/scene/world.h"
 #include "sdk/framework/namespaces.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // A plain object of which the runtime has one.
 template <class T>

@@ -5,7 +5,7 @@
 #include "engine/motion/animator.h"
 #include "sdk/framework/popups/base_view.h"
 
-namespace quorbit::OrteliaGames::BasaltoCore {
+namespace quorbit::OrteliaGames::inline BasaltoCore {
 
 class IAnimatedView {
  public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quorbit::OrteliaGames::BasaltoCore {
+namespace quorbit::OrteliaGames::inline BasaltoCore {
 
 SceneObject& Basalto::FetchRoot() {
   SceneObject* tagged = The<World>().FindByTag(TOP_CANVAS_TAG);

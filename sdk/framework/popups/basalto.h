@@ -10,7 +10,7 @@
 #include "sdk/framework/popups/controller.h"
 #include "sdk/framework/popups/ui_strategies.h"
 
-namespace quorbit::OrteliaGames::BasaltoCore {
+namespace quorbit::OrteliaGames::inline BasaltoCore {
 
 // The registry of popups. Mounting makes a hidden copy of a controller's asset and files it under a key; the caller
 // then fills the model and opens it. A controller destroyed behind the registry's back is dropped when it is noticed.

@@ -4,7 +4,7 @@
 
 // The ready-made views. Each takes the model it is bound to, or none. They show and hide through their content and
 // blockers, and never activate or deactivate their own object.
-namespace quorbit::OrteliaGames::BasaltoCore {
+namespace quorbit::OrteliaGames::inline BasaltoCore {
 
 template <class TModel = void>
 class BaseView : public View<TModel> {

@@ -1,6 +1,6 @@
 #include "sdk/framework/popups/controller.h"
 
-namespace quorbit::OrteliaGames::BasaltoCore {
+namespace quorbit::OrteliaGames::inline BasaltoCore {
 
 void View<>::SetController(BasaltoCore::Controller<>& value) { controller = value; }
 

@@ -7,7 +7,7 @@
 
 #include "sdk/framework/popups/view.h"
 
-namespace quorbit::OrteliaGames::BasaltoCore {
+namespace quorbit::OrteliaGames::inline BasaltoCore {
 
 using ActionHandler = std::function<void(std::span<const Value> parameters)>;
 

@@ -4,7 +4,7 @@
 #include "engine/render/graphic.h"
 #include "sdk/framework/popups/base_view.h"
 
-namespace quorbit::OrteliaGames::BasaltoCore {
+namespace quorbit::OrteliaGames::inline BasaltoCore {
 
 // Opens and closes by interpolation over `Duration`, on scaled time. Turning round midway starts the other way from
 // its beginning.

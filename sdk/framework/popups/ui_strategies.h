@@ -6,7 +6,7 @@
 #include "sdk/framework/namespaces.h"
 
 // How Basalto finds a popup's asset, and how it makes and destroys the copies. Both can be replaced.
-namespace quorbit::OrteliaGames::BasaltoCore {
+namespace quorbit::OrteliaGames::inline BasaltoCore {
 
 class IUiLoader {
  public:

@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "sdk/framework/namespaces.h"
 
-namespace quorbit::OrteliaGames::BasaltoCore {
+namespace quorbit::OrteliaGames::inline BasaltoCore {
 
 template <class TView = void, class TModel = void>
 class Controller;

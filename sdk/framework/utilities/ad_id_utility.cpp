@@ -6,7 +6,7 @@
 #include "sdk/framework/logging/log_manager.h"
 #include "sdk/framework/managers/main_thread_dispatcher.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 namespace {
 
 class AdIdCache {

@@ -5,7 +5,7 @@
 
 #include "sdk/framework/namespaces.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 // The device's advertising id, fetched once.
 class AdIdUtility {

@@ -9,7 +9,7 @@
 #include "platform/deployment.h"
 #include "sdk/framework/logging/log_manager.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 namespace {
 
 constexpr std::uint16_t kNtpPort = 123;
@@ -124,19 +124,24 @@ Task DateTimeUtility::SetNetworkTimeAsync() {
   const TimeSpan sentAt = clock.Uptime();
   const std::string reply = co_await ExchangeDatagram(address, *port, request, kTimeoutSeconds);
   const TimeSpan receivedAt = clock.Uptime();
-  CheckReply(reply, sent);
+  const DateTime now = ReadReply(reply, sent, sentAt, receivedAt);
 
+  NetworkTime& time = The<NetworkTime>();
+  time._ntpTime = now;
+  time._timeStampAtStartup = receivedAt;
+  time.synced = true;
+}
+
+DateTime DateTimeUtility::ReadReply(std::string_view reply, std::string_view sent, TimeSpan sentAt,
+                                    TimeSpan receivedAt) {
+  CheckReply(reply, sent);
   // The server's time when the reply left it, and half the time on the way, as an SNTP client reckons it: the round
   // trip less what the server took between receiving and answering. A server that gave no receive time took none.
   const DateTime transmitted = TimestampAt(reply, kTransmitAt);
   const DateTime received = IsZeroAt(reply, kReceiveAt) ? transmitted : TimestampAt(reply, kReceiveAt);
   const TimeSpan serverTook = std::clamp(transmitted - received, TimeSpan{}, receivedAt - sentAt);
   const TimeSpan halfTheWay{((receivedAt - sentAt) - serverTook).ticks / 2};
-
-  NetworkTime& time = The<NetworkTime>();
-  time._ntpTime = transmitted + halfTheWay;
-  time._timeStampAtStartup = receivedAt;
-  time.synced = true;
+  return transmitted + halfTheWay;
 }
 
 std::uint32_t DateTimeUtility::SwapEndianness(std::uint32_t value) { return __builtin_bswap32(value); }

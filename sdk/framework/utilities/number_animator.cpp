@@ -5,7 +5,7 @@
 
 #include "engine/core/format.h"
 
-namespace quorbit::OrteliaGames::Utilities {
+namespace quorbit::OrteliaGames::inline Utilities {
 
 std::string NumberAnimator::DefaultFormatter(int value) { return Format("{0:n0}", value); }
 

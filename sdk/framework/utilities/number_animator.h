@@ -6,7 +6,7 @@
 #include "engine/core/handle.h"
 #include "sdk/framework/namespaces.h"
 
-namespace quorbit::OrteliaGames::Utilities {
+namespace quorbit::OrteliaGames::inline Utilities {
 
 // Counts the number in a text smoothly from its old value to a new one. Its owner ticks it every frame.
 class NumberAnimator {

@@ -3,7 +3,7 @@
 #include "engine/scene/resources.h"
 #include "sdk/framework/namespaces.h"
 
-namespace quorbit::OrteliaGames::Toolery {
+namespace quorbit::OrteliaGames::inline Toolery {
 
 struct OGUtility {
   // The asset at "Config/" followed by T's name, or null.

@@ -14,8 +14,10 @@ namespace {
 
 constexpr std::string_view kUserConsentKey = "userConsent";
 constexpr double kLookupTimeLimit = 7;
+// For the device's own answer, once the endpoint has taken too long.
+constexpr double kDeviceTimeLimit = 1;
 
-Task LookupTimeLimit() { co_await RealSeconds(kLookupTimeLimit); }
+Task TimeLimit(double seconds) { co_await RealSeconds(seconds); }
 
 }  // namespace
 
@@ -96,15 +98,17 @@ void DataUsageConsentManager::OnInitialize(ResultCallback setResult) {
 
 Task DataUsageConsentManager::DetermineArea() {
   Logger().InfoFormat("User Response: {0}", UserConsent());
-  const TaskHandle timeLimit = FrameTasks::Start(LookupTimeLimit());
-  const auto isDecided = [&] { return lookup->IsDone() || !timeLimit.IsRunning(); };
-  co_await Until(isDecided);
-  timeLimit.Stop();
-
   const auto& handler = Config()->DataRegulationLookupService.handler;
+  co_await Within(kLookupTimeLimit);
+  // A stall is a failed lookup too: the device's region decides.
+  if (!lookup->IsDone() && handler) {
+    Logger().Warn("GDPR fetching timeout; the device's region decides");
+    lookup = handler->GiveUpWaiting();
+    co_await Within(kDeviceTimeLimit);
+  }
   geoLocationFetchingFailed = !lookup->IsDone() || (handler && handler->Failed());
   if (!lookup->IsDone()) {
-    Logger().Warn("GDPR fetching timeout");
+    Logger().Warn("GDPR fetching timeout, and the device gave no region either: nothing is known");
   } else if (geoLocationFetchingFailed) {
     Logger().Warn("GDPR fetching failed; the device's region decides");
   }
@@ -115,6 +119,12 @@ Task DataUsageConsentManager::DetermineArea() {
     service = nullptr;
   }
   InitializeService();
+}
+
+Task DataUsageConsentManager::Within(double seconds) {
+  const TaskHandle timeLimit = FrameTasks::Start(TimeLimit(seconds));
+  co_await Until([&] { return lookup->IsDone() || !timeLimit.IsRunning(); });
+  timeLimit.Stop();
 }
 
 void DataUsageConsentManager::InitializeService() {

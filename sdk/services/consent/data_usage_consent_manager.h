@@ -73,6 +73,8 @@ class DataUsageConsentManager
 
  private:
   Task DetermineArea();
+  // Until the lookup has answered, or the seconds have passed.
+  Task Within(double seconds);
   void InitializeService();
   void OnServiceReady(InitializationResult result);
   void DefaultConsentFlow();

@@ -25,7 +25,23 @@ Future<Area> RegulationLookup::GetResultAsync() {
   if (Result) {
     answer.Resolve(*Result);
   } else {
-    StartTask(LookUp(answer));
+    lookingUp = StartTask(LookUp(answer));
+  }
+  return answer.GetFuture();
+}
+
+Future<Area> RegulationLookup::GiveUpWaiting() {
+  // While the endpoint is asked, the device has not been yet.
+  const bool askingTheEndpoint = !URL().empty() && !failed;
+  lookingUp.Stop();
+  failed = true;
+  const Promise<Area> answer;
+  if (!Result && askingTheEndpoint) {
+    RawData.clear();
+    lookingUp = StartTask(LookUpOnTheDevice(answer));
+  } else {
+    if (!Result) Result = Area::Safe;
+    answer.Resolve(*Result);
   }
   return answer.GetFuture();
 }
@@ -38,6 +54,12 @@ Task RegulationLookup::LookUp(Promise<Area> answer) {
     co_await Answer(true);
   }
   // Nothing is known at all, and that stays the answer.
+  if (!Result) Result = Area::Safe;
+  answer.Resolve(*Result);
+}
+
+Task RegulationLookup::LookUpOnTheDevice(Promise<Area> answer) {
+  co_await Answer(true);
   if (!Result) Result = Area::Safe;
   answer.Resolve(*Result);
 }

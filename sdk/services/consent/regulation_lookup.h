@@ -34,6 +34,9 @@ class IGetAreaResultAsyncHandler {
   // Never fails. When the endpoint gives no answer, the device's region decides, and Failed says so.
   virtual Future<Area> GetResultAsync() = 0;
   virtual bool Failed() const = 0;
+  // For a lookup that took too long: it stops waiting for the endpoint, counts as failed, and the device's region
+  // decides. When the device was what did not answer, there is nothing more to ask, and the answer is Safe.
+  virtual Future<Area> GiveUpWaiting() = 0;
 };
 
 // Asks an endpoint, once, which regulated area the player is in. Without an address, or when the endpoint cannot be
@@ -42,6 +45,7 @@ class RegulationLookup : public Object, public IGetAreaResultAsyncHandler {
  public:
   Future<Area> GetResultAsync() override;
   bool Failed() const override { return failed; }
+  Future<Area> GiveUpWaiting() override;
 
   std::string RawData;
   std::optional<Area> Result;
@@ -53,11 +57,13 @@ class RegulationLookup : public Object, public IGetAreaResultAsyncHandler {
 
  private:
   Task LookUp(Promise<Area> answer);
+  Task LookUpOnTheDevice(Promise<Area> answer);
   // True when it gave a Result. Errors are logged.
   TaskOf<bool> Answer(bool fromTheDevice);
   Task DownloadRawData();
 
   bool failed = false;
+  TaskHandle lookingUp;
 };
 
 // T is the model of the endpoint's answer.

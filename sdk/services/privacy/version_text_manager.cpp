@@ -3,7 +3,7 @@
 #include "engine/core/asset_folder.h"
 #include "engine/scene/application.h"
 
-namespace quorbit::OrteliaGames::Utilities {
+namespace quorbit::OrteliaGames::inline Utilities {
 namespace {
 
 constexpr std::string_view kCommitHash = "commit_hash";

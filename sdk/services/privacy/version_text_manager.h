@@ -5,7 +5,7 @@
 #include "engine/text/text.h"
 #include "sdk/framework/namespaces.h"
 
-namespace quorbit::OrteliaGames::Utilities {
+namespace quorbit::OrteliaGames::inline Utilities {
 
 // Shows "v1.0.4", or "v1.0.4-3f2a9c1" when the asset folder has a file "commit_hash".
 class VersionTextManager : public Component {

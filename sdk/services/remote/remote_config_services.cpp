@@ -1,8 +1,5 @@
 #include "sdk/services/remote/remote_config_services.h"
 
-#include <cmath>
-#include <limits>
-
 #include "platform/admost.h"
 #include "platform/firebase.h"
 #include "sdk/framework/managers/frame_task_manager.h"
@@ -10,30 +7,6 @@
 
 namespace quorbit::OrteliaGames::OrbiskModule {
 namespace {
-
-// A vendor has four readings of a value. This takes the one that suits the type, and narrows it.
-template <class Readings>
-Value ReadAs(const ValueType& type, const Readings& readings) {
-  switch (type.GetKind()) {
-    case Kind::Bool: return readings.BooleanValue();
-    case Kind::Int64:
-    case Kind::Enum: return readings.LongValue();
-    case Kind::Float:
-    case Kind::Double: {
-      // "inf", "nan" and 1e400 read as numbers, and no setting means any of them.
-      const double number = readings.DoubleValue();
-      const bool fits = type.GetKind() == Kind::Double ? std::isfinite(number)
-                                                       : std::abs(number) <= std::numeric_limits<float>::max();
-      if (!fits) throw Error("{0} is not a finite number, and the setting keeps its value", number);
-      if (type.GetKind() == Kind::Double) return number;
-      return static_cast<float>(number);
-    }
-    case Kind::Int32:
-      if (!std::in_range<int>(readings.LongValue())) throw Error("{0} does not fit the setting", readings.LongValue());
-      return static_cast<int>(readings.LongValue());
-    default: return readings.StringValue;
-  }
-}
 
 struct AdmostReadings {
   bool BooleanValue() const { return sdk.GetBoolean(key, fallback.BooleanValue()); }

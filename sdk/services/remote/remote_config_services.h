@@ -1,12 +1,39 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "sdk/framework/modules/service.h"
 #include "sdk/services/remote/orbisk.h"
 
 namespace quorbit::OrteliaGames::OrbiskModule {
+
+// A vendor has four readings of a value. This takes the one that suits the type, and narrows it.
+template <class Readings>
+Value ReadAs(const ValueType& type, const Readings& readings) {
+  switch (type.GetKind()) {
+    case Kind::Bool: return readings.BooleanValue();
+    case Kind::Int64:
+    case Kind::Enum: return readings.LongValue();
+    case Kind::Float:
+    case Kind::Double: {
+      // "inf", "nan" and 1e400 read as numbers, and no setting means any of them.
+      const double number = readings.DoubleValue();
+      const bool fits = type.GetKind() == Kind::Double ? std::isfinite(number)
+                                                       : std::abs(number) <= std::numeric_limits<float>::max();
+      if (!fits) throw Error("{0} is not a finite number, and the setting keeps its value", number);
+      if (type.GetKind() == Kind::Double) return number;
+      return static_cast<float>(number);
+    }
+    case Kind::Int32:
+      if (!std::in_range<int>(readings.LongValue())) throw Error("{0} does not fit the setting", readings.LongValue());
+      return static_cast<int>(readings.LongValue());
+    default: return readings.StringValue;
+  }
+}
 
 // What the two providers share: registration, and Orbisk's defaults.
 template <class TService>

@@ -126,21 +126,37 @@ TEST_F(ConsentTest, EveryScreenFitsInEveryLanguage) {
   expectAllFit("choices");
 }
 
-TEST_F(ConsentTest, AStalledLookupMeansSafeAfterSevenSeconds) {
+// A stall is a failed lookup: after seven seconds the device's region decides, unless the device is what stalls.
+TEST_F(ConsentTest, AStalledLookupGivesWayToTheDeviceAfterSevenSeconds) {
   LoopbackHttpServer server;
-  for (const bool overHttp : {true, false}) {
-    Restart("{device: {region: DE}, services: {regulationLookup: silent}}");
+  const struct {
+    bool overHttp;
+    std::string services;
+    double seconds;
+    std::string_view button;
+    Area area;
+  } cases[] = {
+      {true, "", 7, "DenyAll", Area::EuropeEconomicArea},
+      {false, "regulationLookup: silent", 7, "Ok", Area::Safe},
+      {true, "regulationLookup: silent", 8, "Ok", Area::Safe},
+  };
+  for (const auto& [overHttp, services, seconds, button, area] : cases) {
+    SCOPED_TRACE(Format("{0} {1}", overHttp, services));
+    Restart(Format("{{device: {{region: DE}}, services: {{{0}}}}}", services));
     Consent::SetUserConsent(Unknown);
     if (overHttp) Deployment::Current().engineRegulationLookupUrl = server.Serve("/", {.held = true});
     Start();
-    Play("wait 6.9\nexpect hidden Ok");
+    Play(Format("wait {0}\nexpect hidden {1}", seconds - 0.1, button));
     EXPECT_FALSE(Consent::GeoLocationFetchingFailed());
     RunFor(0.15);
     EXPECT_TRUE(Consent::GeoLocationFetchingFailed());
-    Play("wait 1\ntap Ok");
-    EXPECT_EQ(The<Preferences>().GetInt("userConsent"), 1);
-    EXPECT_EQ(Result(), InitializationResult::FailedToInitialize);
-    EXPECT_EQ(Consent::CurrentArea(), Area::Safe);
+    Play(Format("until {0}", button));
+    EXPECT_EQ(Consent::CurrentArea(), area);
+    if (area == Area::Safe) {
+      Play("tap Ok");
+      EXPECT_EQ(The<Preferences>().GetInt("userConsent"), 1);
+      EXPECT_EQ(Result(), InitializationResult::FailedToInitialize);
+    }
   }
 }
 

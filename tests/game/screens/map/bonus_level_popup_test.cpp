@@ -31,8 +31,6 @@ bonusLevelRW:
     - {levelNumb: 1, watchCount: 0, rewardedNumb: 2}
 )yaml";
 
-constexpr std::string_view kPopup = "BonusLevelPopupController";
-
 // The game scene on the map page with those bonus levels, for a player who has opened level 10 and had the tour; the
 // unlock buttons are those of the layout given.
 class BonusLevelPopupTest : public SdkTest {
