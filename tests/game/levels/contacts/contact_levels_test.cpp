@@ -7,10 +7,7 @@ namespace quorbit {
 namespace {
 
 // Every transition in these scenes turns its own object by 10, so that a turn tells which played and how often.
-class ContactLevelTest : public LevelInPlayTest {
- protected:
-  static float Turn(std::string_view name) { return Named(name).rotation; }
-};
+class ContactLevelTest : public LevelInPlayTest {};
 
 TEST_F(ContactLevelTest, APlaceAnswersWhatEntersAndLeavesAndWithoutTransitionsDoesNothing) {
   Show(R"(

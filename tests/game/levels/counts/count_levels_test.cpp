@@ -8,7 +8,6 @@ namespace {
 // Every transition in these scenes turns its own object by 10, so that a turn tells which played and how often.
 class CountLevelTest : public LevelInPlayTest {
  protected:
-  static float Turn(std::string_view name) { return Named(name).rotation; }
   static Handle<SceneObject> H(std::string_view name) { return Named(name); }
 };
 

@@ -10,21 +10,7 @@ namespace quorbit {
 namespace {
 
 // Every transition in these scenes turns its own object, so that a turn tells which played and how often.
-class OptionLevelTest : public LevelInPlayTest {
- protected:
-  bool Failed() {
-    Step(2);
-    const bool shown = FailureShown();
-    ClearFailure();
-    Step();
-    return shown;
-  }
-  static float Turn(std::string_view name) { return Named(name).rotation; }
-  void Touch(std::string_view what, std::string_view where) {
-    Named(what).position = Named(where).position;
-    Step(2);
-  }
-};
+class OptionLevelTest : public LevelInPlayTest {};
 
 TEST_F(OptionLevelTest, OnceTheRightAnswerIsTakenNoAnswerDoesAnything) {
   struct Case {

@@ -11,16 +11,6 @@ namespace {
 // A level in play whose wins and failures are counted. Every transition here turns its own object by 10.
 class ProofLevelTest : public LevelInPlayTest {
  protected:
-  // Whether a failure has been shown since the last look, after the frames it takes to come up.
-  bool Failed() {
-    Step(2);
-    const bool shown = FailureShown();
-    ClearFailure();
-    Step();
-    return shown;
-  }
-
-  static float Turn(std::string_view name) { return Named(name).rotation; }
   static Handle<SceneObject> H(std::string_view name) { return Named(name); }
   template <class Script>
   static Script& ScriptOf() {

@@ -8,23 +8,7 @@ namespace {
 
 // Every transition in these scenes turns its own object, so that a turn tells which played and how often; a picture
 // turns to 10 to show and back to 0 to hide.
-class PropLevelTest : public LevelInPlayTest {
- protected:
-  // Whether a failure has been shown since the last look, after the frames it takes to come up.
-  bool Failed() {
-    Step(2);
-    const bool shown = FailureShown();
-    ClearFailure();
-    Step();
-    return shown;
-  }
-  static float Turn(std::string_view name) { return Named(name).rotation; }
-  // Puts one object on another and lets physics see it.
-  void Touch(std::string_view what, std::string_view where) {
-    Named(what).position = Named(where).position;
-    Step(2);
-  }
-};
+class PropLevelTest : public LevelInPlayTest {};
 
 constexpr std::string_view kFlashlight = R"(
 Level:

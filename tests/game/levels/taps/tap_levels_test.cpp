@@ -7,10 +7,7 @@ namespace {
 
 // Every transition in these scenes turns its own object, by 10 unless it says otherwise, so that a turn tells which
 // played and how often.
-class TapLevelTest : public LevelInPlayTest {
- protected:
-  static float Turn(std::string_view name) { return Named(name).rotation; }
-};
+class TapLevelTest : public LevelInPlayTest {};
 
 TEST_F(TapLevelTest, ABirdIsJudgedASecondAfterItsTapAndOnlyTheRightOneWins) {
   Show(R"(
