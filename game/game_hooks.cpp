@@ -7,16 +7,16 @@
 #include "game/bonus/bonus_level_config.h"
 #include "game/bonus/bonus_level_data.h"
 #include "game/bonus/bonus_level_manager.h"
+#include "game/bonus/christmas/christmas_cell_manager.h"
 #include "game/bonus/cups/shuffle_screen_controller.h"
 #include "game/bonus/gamble/gamble_manager.h"
-#include "game/bonus/plinko/plinko_screen_controller.h"
-#include "game/bonus/slot/slot_screen_controller.h"
-#include "game/bonus/trivia/replay_ads_button_behaviour.h"
-#include "game/bonus/christmas/christmas_cell_manager.h"
 #include "game/bonus/parts/arrow_field.h"
 #include "game/bonus/parts/bonus_parts_cell_manager.h"
 #include "game/bonus/parts/cable_grid.h"
 #include "game/bonus/parts/part_props.h"
+#include "game/bonus/plinko/plinko_screen_controller.h"
+#include "game/bonus/slot/slot_screen_controller.h"
+#include "game/bonus/trivia/replay_ads_button_behaviour.h"
 #include "game/bonus/trivia/trivia_cell_manager.h"
 #include "game/bonus/unlock/bonus_level_button.h"
 #include "game/bonus/unlock/bonus_level_panel_button.h"
@@ -83,10 +83,10 @@
 #include "game/levels/drag/delivery_levels.h"
 #include "game/levels/drag/drag_levels.h"
 #include "game/levels/drag_upper.h"
-#include "game/levels/options/option_levels.h"
 #include "game/levels/level_script.h"
 #include "game/levels/level_texts.h"
 #include "game/levels/lying/lying_levels.h"
+#include "game/levels/options/option_levels.h"
 #include "game/levels/pinch/pinch_levels.h"
 #include "game/levels/proof/proof_levels.h"
 #include "game/levels/props/prop_levels.h"
@@ -268,8 +268,8 @@ void RegisterGameTypes(TypeRegistry& types) {
             Level3150Magnify, Level3156Magnify, Level3145Pillow, Level3150ManId, Level3156CupId>();
   types.Add<Level3184CellManager, Level3185CellManager, Level3186CellManager, Level3192CellManager,
             Level3013CellManager, Level106CellManager, PlayOnWin>();
-  types.Add<Level98CellManager, Level3033CellManager, Level3036CellManager, Level3056CellManager,
-            Level3061CellManager, Level3037CellManager, Level3092CellManager, Level3092Magnify, Level3092CupId>();
+  types.Add<Level98CellManager, Level3033CellManager, Level3036CellManager, Level3056CellManager, Level3061CellManager,
+            Level3037CellManager, Level3092CellManager, Level3092Magnify, Level3092CupId>();
   // The levels of one proof revealed by a prop and then a choice, and those that a prop ends.
   types.Add<OptionCellManager, Level3046CellManager, Level3046Magnifier, Level3068CellManager, Level3068Bottle,
             Level3077CellManager, Level3077Bag, Level3080CellManager, Level3080Mirror>();

@@ -42,12 +42,8 @@ void Transition::Play() {
         stepStart += (*step)->delay;
         run.Join(tween.SetDelay(stepStart));
         break;
-      case Link::Also:
-        run.Join(tween.SetDelay(stepStart));
-        break;
-      default:
-        stepStart = (*step)->delay;
-        run.Append(tween.SetDelay(stepStart));
+      case Link::Also: run.Join(tween.SetDelay(stepStart)); break;
+      default: stepStart = (*step)->delay; run.Append(tween.SetDelay(stepStart));
     }
   }
 }

@@ -118,4 +118,22 @@ void PuzzlePieceDrag::OnUpdate() {
   }
 }
 
+PuzzlePieceDrag* DragOf(const Handle<SceneObject>& piece) { return piece ? piece->Find<PuzzlePieceDrag>() : nullptr; }
+
+void SetPieceDrags(const std::vector<Handle<SceneObject>>& pieces, bool enabled, const SceneObject* except) {
+  for (const Handle<SceneObject>& piece : pieces) {
+    if (PuzzlePieceDrag* drag = DragOf(piece); drag && piece.Get() != except) drag->SetEnabled(enabled);
+  }
+}
+
+void PutPiecesBack(const std::vector<Handle<SceneObject>>& pieces) {
+  for (const Handle<SceneObject>& piece : pieces) {
+    PuzzlePieceDrag* drag = DragOf(piece);
+    if (!drag) continue;
+    drag->firstPosition = drag->lastPosition = drag->firstPositionOnStart;
+    piece->position = drag->firstPositionOnStart;
+    if (PuzzleParts* parts = piece->Find<PuzzleParts>()) parts->transformNumber = drag->firstTransformNumber;
+  }
+}
+
 }  // namespace quorbit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/input/draggable.h"
 #include "engine/physics/colliders.h"
 
@@ -54,5 +56,11 @@ class PuzzlePieceDrag : public Draggable, public ITriggerHandler {
   void SetColliders(SceneObject& other, bool enabled) const;
   void Swap(SceneObject& other);
 };
+
+// For the puzzles built of such pieces: a piece's drag, if it has one; every piece's drag on or off but one; and each
+// piece back where the starting shuffle laid it.
+PuzzlePieceDrag* DragOf(const Handle<SceneObject>& piece);
+void SetPieceDrags(const std::vector<Handle<SceneObject>>& pieces, bool enabled, const SceneObject* except = nullptr);
+void PutPiecesBack(const std::vector<Handle<SceneObject>>& pieces);
 
 }  // namespace quorbit

@@ -1,7 +1,8 @@
 // The local device file, which a developer or tester writes by hand.
+#include "platform/local/device_file.h"
+
 #include <fstream>
 
-#include "platform/local/device_file.h"
 #include "tests/fuzz/fuzz_runtime.h"
 
 using namespace quorbit;

@@ -15,10 +15,8 @@ struct Run {
     std::string pattern = std::filesystem::temp_directory_path() / "quorbit-fuzz-XXXXXX";
     if (!mkdtemp(pattern.data())) throw Error("cannot make a temporary folder");
     folder = pattern;
-    runtime = std::make_unique<Runtime>(RuntimeOptions{.dataFolder = folder / "data",
-                                                       .assetFolder = QUORBIT_FUZZ_ASSETS,
-                                                       .seed = 1,
-                                                       .logLevel = Severity::Error});
+    runtime = std::make_unique<Runtime>(RuntimeOptions{
+        .dataFolder = folder / "data", .assetFolder = QUORBIT_FUZZ_ASSETS, .seed = 1, .logLevel = Severity::Error});
     The<EngineLog>().SetSink([](Severity, std::string_view) {});
     // The deployment, the settings and the stored records are all named in files.
     RegisterContentTypes();

@@ -1,7 +1,8 @@
 // preferences.json as a damaged or tampered save holds it: a bad one is kept aside, and the game starts afresh.
+#include "engine/core/preferences.h"
+
 #include <fstream>
 
-#include "engine/core/preferences.h"
 #include "tests/fuzz/fuzz_runtime.h"
 
 using namespace quorbit;

@@ -1,6 +1,7 @@
 // The index of promo downloads, kept in the preferences: a damaged or tampered save may hold anything there.
-#include "engine/core/preferences.h"
 #include "sdk/engagement/promotion/promo_index.h"
+
+#include "engine/core/preferences.h"
 #include "tests/fuzz/fuzz_runtime.h"
 
 using namespace quorbit;

@@ -1,7 +1,8 @@
 // The question pool: the remote keys "LevelN" with their questions, one "key<TAB>value" a line, and the pool as
 // JSON.
-#include "engine/core/json.h"
 #include "game/startup/questions/question_pool.h"
+
+#include "engine/core/json.h"
 #include "game/startup/questions/question_pool_update.h"
 #include "tests/fuzz/fuzz_runtime.h"
 

@@ -1,5 +1,6 @@
 // A TC string, as a consent platform or a damaged preference gives it.
 #include "sdk/services/consent/tc_string.h"
+
 #include "tests/fuzz/fuzz_runtime.h"
 
 using namespace quorbit;

@@ -28,16 +28,16 @@ BonusLevel3CellManager::BonusLevel3CellManager()
                    "Snow is white as Santa's beard"},
                   {"Put out the fire with water", "Make flue enterence bigger",
                    "You can use the red bulb from the light decoration"}}},
-      QuestionString{{{"The christmas tree should have star at tap off it. ",
-                       "The christmas tree bulb is missing, find and put it to the tree. ",
-                       "The lights of the tree should be on for Christmas"},
-                      {"The christmas is coming, wake up Santa!", "Santa should have a big belly.",
-                       "Santa needs a fluffy white beard."},
-                      {"Fireplace is too hot, help Santa to pass through it",
-                       "Oh no! Santa stuck the flue. Help him to get in the house",
-                       "Rudolph is Santas's best friend. He needs magical nose to help the Santa"},
-                      {"Grab the chritsmas gift boxes", "Grab the chritsmas gift boxes",
-                       "Grab the chritsmas gift boxes"}}} {}
+      QuestionString{
+          {{"The christmas tree should have star at tap off it. ",
+            "The christmas tree bulb is missing, find and put it to the tree. ",
+            "The lights of the tree should be on for Christmas"},
+           {"The christmas is coming, wake up Santa!", "Santa should have a big belly.",
+            "Santa needs a fluffy white beard."},
+           {"Fireplace is too hot, help Santa to pass through it",
+            "Oh no! Santa stuck the flue. Help him to get in the house",
+            "Rudolph is Santas's best friend. He needs magical nose to help the Santa"},
+           {"Grab the chritsmas gift boxes", "Grab the chritsmas gift boxes", "Grab the chritsmas gift boxes"}}} {}
 
 void BonusLevel3CellManager::OnCreate() {
   BonusPartsCellManager::OnCreate();

@@ -19,8 +19,8 @@
 #include "game/startup/settings.h"
 #include "sdk/framework/managers/internet_connection_manager.h"
 #include "sdk/services/inventory/duskel.h"
-#include "sdk/services/player/player_data.h"
 #include "sdk/services/inventory/duskel_item_ids.h"
+#include "sdk/services/player/player_data.h"
 
 namespace quorbit {
 namespace {
@@ -84,28 +84,32 @@ void BonusPartsCellManager::CallHintPanel() {
   if (!OrteliaGames::Toolery::InternetConnectionManager::IsOnline()) return;
   const Handle<BonusPartsCellManager> self = this;
   const int asked = *visit;
-  PopupManager::Instance()->ShowRewardedAdsPanel(std::string(AppConstants::GetMoreCoinFromHint), [self, asked](bool got) {
-    if (!got) return;
-    SendToAdjust("rw_hint");
-    if (self) self->After(kHintAfterOffer, [self, asked] {
-      if (self) self->Grant(asked);
-    });
-  }, "");
+  PopupManager::Instance()->ShowRewardedAdsPanel(
+      std::string(AppConstants::GetMoreCoinFromHint),
+      [self, asked](bool got) {
+        if (!got) return;
+        SendToAdjust("rw_hint");
+        if (self)
+          self->After(kHintAfterOffer, [self, asked] {
+            if (self) self->Grant(asked);
+          });
+      },
+      "");
 }
 
 void BonusPartsCellManager::OpenOffer(int visit, bool gateFirst) {
   offerVisit.reset();
   if (gateFirst) Settings::SetIsPopupActive(true);
   const Handle<BonusPartsCellManager> self = this;
-  PopupManager::Instance()->ShowHintSkipShopPopupPanel(std::string(AppConstants::GetMoreCoinFromHint),
-                                                       [self, visit](bool got) {
-                                                         Settings::SetIsPopupActive(false);
-                                                         if (!self || !got) return;
-                                                         SendToFirebase(AppConstants::FIRPopupShopHint, ProfileSnapshot());
-                                                         self->After(kHintAfterOffer, [self, visit] {
-                                                           if (self) self->Grant(visit);
-                                                         });
-                                                       });
+  PopupManager::Instance()->ShowHintSkipShopPopupPanel(
+      std::string(AppConstants::GetMoreCoinFromHint), [self, visit](bool got) {
+        Settings::SetIsPopupActive(false);
+        if (!self || !got) return;
+        SendToFirebase(AppConstants::FIRPopupShopHint, ProfileSnapshot());
+        self->After(kHintAfterOffer, [self, visit] {
+          if (self) self->Grant(visit);
+        });
+      });
 }
 
 void BonusPartsCellManager::Grant(int visit) {
@@ -187,10 +191,10 @@ void BonusLevel10CellManager::Describe(Type<BonusLevel10CellManager>& type) {
       .Handler("IncrementStepSize", &BonusLevel10CellManager::IncrementStepSize)
       .Handler("ProofCount", &BonusLevel10CellManager::ProofCount)
       .Handler("DelaySucces", &BonusLevel10CellManager::DelaySucces)
-      .Handler("DelayStartLevel", static_cast<void (BonusLevel10CellManager::*)(int)>(
-                                      &BonusLevel10CellManager::DelayStartLevel))
-      .Handler("DelayStartLevel", static_cast<void (BonusLevel10CellManager::*)()>(
-                                      &BonusLevel10CellManager::DelayStartLevel))
+      .Handler("DelayStartLevel",
+               static_cast<void (BonusLevel10CellManager::*)(int)>(&BonusLevel10CellManager::DelayStartLevel))
+      .Handler("DelayStartLevel",
+               static_cast<void (BonusLevel10CellManager::*)()>(&BonusLevel10CellManager::DelayStartLevel))
       .Handler("DelayAnim", &BonusLevel10CellManager::DelayAnim)
       .Handler("PartCount", &BonusLevel10CellManager::PartCount)
       .Handler("SuccesCount", &BonusLevel10CellManager::SuccesCount)
@@ -263,9 +267,7 @@ void BonusLevel10CellManager::ProofCount(int countValue) {
   if (count != countValue || !PartInPlay() || completionPending) return;
   completionPending = true;
   switch (member.counting) {
-    case Counting::None:
-      completionPending = false;
-      return;
+    case Counting::None: completionPending = false; return;
     case Counting::ThirdPart:
       After(1, [this] { DelaySucces(); });
       After(2, [this] { DelayStartLevel(); });
@@ -345,12 +347,9 @@ std::string BonusLevel10CellManager::HintText() const {
 float BonusLevel10CellManager::InterstitialDelay() const {
   switch (member.variant) {
     case Variant::A:
-    case Variant::B:
-      return 0.5f;
-    case Variant::D:
-      return 3;
-    default:
-      return 0;
+    case Variant::B: return 0.5f;
+    case Variant::D: return 3;
+    default: return 0;
   }
 }
 
@@ -435,9 +434,7 @@ void BonusLevel3001CellManager::Describe(Type<BonusLevel3001CellManager>& type) 
       .Handler("LevelFinish", &BonusLevel3001CellManager::LevelFinish);
 }
 
-std::string BonusLevel3001CellManager::TilesKey() {
-  return Format("BonusLevelTiles_{0}", Record().levelInfo.levelNo);
-}
+std::string BonusLevel3001CellManager::TilesKey() { return Format("BonusLevelTiles_{0}", Record().levelInfo.levelNo); }
 
 void BonusLevel3001CellManager::ShowTexts(int part) {
   if (part < 0) {

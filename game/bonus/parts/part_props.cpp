@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::size_t kPair = 2;
 
-PuzzlePieceDrag* DragOf(const Handle<SceneObject>& piece) { return piece ? piece->Find<PuzzlePieceDrag>() : nullptr; }
-
 }  // namespace
 
 // --- Drops and counts ---
@@ -94,9 +92,7 @@ void BonusLevel7Controller::Describe(Type<BonusLevel7Controller>& type) {
 }
 
 void BonusLevel7Controller::SetDrags(bool enabled, const SceneObject* except) const {
-  for (const Handle<SceneObject>& piece : puzzleParts) {
-    if (PuzzlePieceDrag* drag = DragOf(piece); drag && piece.Get() != except) drag->SetEnabled(enabled);
-  }
+  SetPieceDrags(puzzleParts, enabled, except);
 }
 
 void BonusLevel7Controller::OnUpdate() {
@@ -139,15 +135,7 @@ void BonusLevel7Controller::EndDragControl() {
   finishPuzzle = true;
 }
 
-void BonusLevel7Controller::RestartPuzzle() {
-  for (const Handle<SceneObject>& piece : puzzleParts) {
-    PuzzlePieceDrag* drag = DragOf(piece);
-    if (!drag) continue;
-    drag->firstPosition = drag->lastPosition = drag->firstPositionOnStart;
-    piece->position = drag->firstPositionOnStart;
-    if (PuzzleParts* parts = piece->Find<PuzzleParts>()) parts->transformNumber = drag->firstTransformNumber;
-  }
-}
+void BonusLevel7Controller::RestartPuzzle() { PutPiecesBack(puzzleParts); }
 
 void BonusLevel7Controller::PuzzlesDragEnable() {
   if (!finishPuzzle) SetDrags(true);

@@ -5,11 +5,6 @@
 #include "game/startup/platform/skeleton_control.h"
 
 namespace quorbit {
-namespace {
-
-PuzzlePieceDrag* DragOf(const Handle<SceneObject>& piece) { return piece ? piece->Find<PuzzlePieceDrag>() : nullptr; }
-
-}  // namespace
 
 void PuzzlePartController::Describe(Type<PuzzlePartController>& type) {
   type.Field("puzzleParts", &PuzzlePartController::puzzleParts)
@@ -47,9 +42,7 @@ int PuzzlePartController::Slot(int piece) const {
 }
 
 void PuzzlePartController::SetDrags(bool enabled, const SceneObject* except) const {
-  for (const Handle<SceneObject>& piece : puzzleParts) {
-    if (PuzzlePieceDrag* drag = DragOf(piece); drag && piece.Get() != except) drag->SetEnabled(enabled);
-  }
+  SetPieceDrags(puzzleParts, enabled, except);
 }
 
 void PuzzlePartController::ShowAll(const std::vector<Handle<SceneObject>>& objects, bool shown) const {
@@ -171,15 +164,7 @@ void PuzzlePartController::EndDragControl() {
   updateControl = false;
 }
 
-void PuzzlePartController::RestartPuzzle() {
-  for (const Handle<SceneObject>& piece : puzzleParts) {
-    PuzzlePieceDrag* drag = DragOf(piece);
-    if (!drag) continue;
-    drag->firstPosition = drag->lastPosition = drag->firstPositionOnStart;
-    piece->position = drag->firstPositionOnStart;
-    if (PuzzleParts* parts = piece->Find<PuzzleParts>()) parts->transformNumber = drag->firstTransformNumber;
-  }
-}
+void PuzzlePartController::RestartPuzzle() { PutPiecesBack(puzzleParts); }
 
 void PuzzlePartController::PuzzlesDragEnable() {
   if (!finishPuzzle) SetDrags(true);

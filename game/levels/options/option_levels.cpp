@@ -144,9 +144,7 @@ void Level3097CellManager::Success() {
   DelayedCall(*this, kWinDelay, [this] { ReportSuccessOnce(); });
 }
 
-void Level3097Drier::Describe(Type<Level3097Drier>& type) {
-  type.Field("cellManager", &Level3097Drier::cellManager);
-}
+void Level3097Drier::Describe(Type<Level3097Drier>& type) { type.Field("cellManager", &Level3097Drier::cellManager); }
 
 void Level3097Drier::OnStart() { FindLevel(*this, cellManager); }
 

@@ -12,4 +12,4 @@ class GameEvent : public Event<Data...> {
   void Raise(Data... data) { this->RaiseUnguarded(data...); }
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -47,4 +47,4 @@ class OneTimeEvent {
   bool set = false;
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -52,4 +52,4 @@ class Subject {
   T value{};
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

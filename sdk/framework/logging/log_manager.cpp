@@ -52,4 +52,4 @@ void Log(const std::exception_ptr& exception, std::string_view message, const Sc
   }
 }
 
-}  // namespace quorbit::OrteliaGames::Utilities
+}  // namespace quorbit::OrteliaGames::inline Utilities

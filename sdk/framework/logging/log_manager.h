@@ -56,4 +56,4 @@ Logger& LoggerOf(const T& source) {
 // A fatal line followed by the exception, under the name of the context's object or else of the application.
 void Log(const std::exception_ptr& exception, std::string_view message, const SceneObject* context = nullptr);
 
-}  // namespace quorbit::OrteliaGames::Utilities
+}  // namespace quorbit::OrteliaGames::inline Utilities

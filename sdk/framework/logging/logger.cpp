@@ -28,4 +28,4 @@ std::string Logger::FormatString(LogLevel level, std::string_view text, bool for
          Format(formatted ? "\n[{0}] " : "\n[{0}]", applicationIdentifier);
 }
 
-}  // namespace quorbit::OrteliaGames::Utilities
+}  // namespace quorbit::OrteliaGames::inline Utilities

@@ -107,4 +107,4 @@ struct LogMethod {
   LogLevel logType;
 };
 
-}  // namespace quorbit::OrteliaGames::Utilities
+}  // namespace quorbit::OrteliaGames::inline Utilities

@@ -13,4 +13,4 @@ inline TaskHandle Start(Task task) { return FrameTaskManager::Instance()->StartT
 inline void Stop(const TaskHandle& task) { task.Stop(); }
 
 }  // namespace FrameTasks
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

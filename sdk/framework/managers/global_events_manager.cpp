@@ -57,4 +57,4 @@ void GlobalEventsManager::OnBackKey() {
   OnSystemBackButtonClickedOnAndroid().Raise(screen);
 }
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -32,4 +32,4 @@ class GlobalEventsManager : public SingletonBehaviour<GlobalEventsManager> {
   void OnBackKey();
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

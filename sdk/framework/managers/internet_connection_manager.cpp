@@ -36,4 +36,4 @@ Task InternetConnectionManager::Begin() {
   }
 }
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -22,4 +22,4 @@ class InternetConnectionManager : public SingletonBehaviour<InternetConnectionMa
   Task Begin();
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -60,4 +60,4 @@ Task MainThreadDispatcher::ActionWrapper(std::function<void()> action) {
   co_await NextFrame();
 }
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -20,4 +20,4 @@ class MainThreadDispatcher : public SingletonBehaviour<MainThreadDispatcher> {
   static Task ActionWrapper(std::function<void()> action);
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

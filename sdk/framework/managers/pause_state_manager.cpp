@@ -16,4 +16,4 @@ void PauseStateManager::SetExternalPauseStateGetter(std::function<bool()> getter
   externalPauseStateGetter = std::move(getter);
 }
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

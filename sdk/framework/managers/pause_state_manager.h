@@ -27,4 +27,4 @@ class PauseStateManager : public SingletonBehaviour<PauseStateManager> {
   std::function<bool()> externalPauseStateGetter = [] { return true; };
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

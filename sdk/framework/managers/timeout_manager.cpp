@@ -27,4 +27,4 @@ Task TimeoutManager::TimeoutRoutine(TimeoutContext& context, float seconds) {
   context.RaiseGuarded();
 }
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

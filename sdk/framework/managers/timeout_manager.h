@@ -41,4 +41,4 @@ class TimeoutManager : public SingletonBehaviour<TimeoutManager> {
   std::map<std::string, TimeoutContext, std::less<>> contexts;
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -53,4 +53,4 @@ class AsyncSingletonBehaviour : public SingletonBehaviour<T>, public OneShotStar
   void OnLaterResult(InitializationResult result) override { state.Set(result); }
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

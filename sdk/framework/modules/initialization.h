@@ -45,4 +45,4 @@ class IUserResponseHandler {
   virtual double UserResponseDuration() const = 0;
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

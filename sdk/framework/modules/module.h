@@ -50,4 +50,4 @@ class Module : public SinglePackage<TModule> {
   }
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

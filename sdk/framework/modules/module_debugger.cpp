@@ -27,4 +27,4 @@ void DebugPage::AddOptionalButton(std::string name, std::function<void()> callba
   rows.push_back({std::move(name), false, sortPriority, {}, {}, std::move(callback)});
 }
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -93,4 +93,4 @@ class ModuleDebugger : public DebugPage {
   }
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

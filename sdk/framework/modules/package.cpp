@@ -66,4 +66,4 @@ std::optional<InitializationResult> Package::FinalResult() const {
   return IsFinal(state) ? std::optional(state.Value()) : std::nullopt;
 }
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -73,4 +73,4 @@ class SinglePackage : public Package {
   std::string_view PackageName() const override { return kTypeName<T>; }
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

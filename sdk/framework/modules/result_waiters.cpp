@@ -43,4 +43,4 @@ void ResultWaiters::Run(const Waiter& waiter) const {
   Guard("a start-up callback", [&] { waiter.callback(*FinalResult()); });
 }
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -35,4 +35,4 @@ class ResultWaiters : public virtual IAsyncInitialize {
   std::vector<Waiter> waiters;
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

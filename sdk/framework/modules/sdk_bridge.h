@@ -15,4 +15,4 @@ class SDKBridge : public SinglePackage<TSDKBridge> {
   bool CheckPreconditions() override { return this->RequireNetwork(LogLevel::Error); }
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

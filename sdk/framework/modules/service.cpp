@@ -26,4 +26,4 @@ void ServiceBase::OnTimeout() {
   if (abortOnTimeout) SetState(InitializationResult::FailedToInitialize);
 }
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -44,4 +44,4 @@ class Service : public ServiceBase {
   std::string_view PackageName() const override { return kTypeName<TService>; }
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -48,4 +48,4 @@ class SingletonBehaviour : public Component {
   }
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -135,4 +135,4 @@ class OpenBehaviour
 class CloseBehaviour
     : public ViewStateBehaviour<&IAnimatedView::OnCloseAnimationStart, &IAnimatedView::OnCloseAnimationEnd> {};
 
-}  // namespace quorbit::OrteliaGames::BasaltoCore
+}  // namespace quorbit::OrteliaGames::inline BasaltoCore

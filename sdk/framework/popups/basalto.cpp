@@ -66,4 +66,4 @@ void Basalto::Unregister(Handle<Controller<>> controller) {
   if (controllers.empty()) activeControllers.erase(*key);
 }
 
-}  // namespace quorbit::OrteliaGames::BasaltoCore
+}  // namespace quorbit::OrteliaGames::inline BasaltoCore

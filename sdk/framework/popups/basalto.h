@@ -123,4 +123,4 @@ Handle<TController> Mount(SceneObject& root, const std::string& key = {}) {
 
 inline void Unmount(Controller<>& controller) { Basalto::Instance()->Unmount(controller); }
 
-}  // namespace quorbit::OrteliaGames::BasaltoCore
+}  // namespace quorbit::OrteliaGames::inline BasaltoCore

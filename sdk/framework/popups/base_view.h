@@ -80,4 +80,4 @@ class EmptyView : public BaseView<> {
   }
 };
 
-}  // namespace quorbit::OrteliaGames::BasaltoCore
+}  // namespace quorbit::OrteliaGames::inline BasaltoCore

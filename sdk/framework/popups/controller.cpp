@@ -25,4 +25,4 @@ void Controller<>::HandleAction(const std::string& actionName, std::function<voi
   HandleAction(actionName, [handler = std::move(handler)](std::span<const Value>) { handler(); });
 }
 
-}  // namespace quorbit::OrteliaGames::BasaltoCore
+}  // namespace quorbit::OrteliaGames::inline BasaltoCore

@@ -73,4 +73,4 @@ class Controller : public Controller<TView> {
   TModel model;
 };
 
-}  // namespace quorbit::OrteliaGames::BasaltoCore
+}  // namespace quorbit::OrteliaGames::inline BasaltoCore

@@ -155,4 +155,4 @@ class CurveFadeView : public AlongCurve<LerpFadeView<TModel>> {};
 template <class TModel = void>
 class CurveScaleView : public AlongCurve<LerpScaleView<TModel>> {};
 
-}  // namespace quorbit::OrteliaGames::BasaltoCore
+}  // namespace quorbit::OrteliaGames::inline BasaltoCore

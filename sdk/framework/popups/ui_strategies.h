@@ -42,4 +42,4 @@ class SimpleObjectManager : public IObjectManager {
   void Dispose(SceneObject& instance) override { instance.Destroy(); }
 };
 
-}  // namespace quorbit::OrteliaGames::BasaltoCore
+}  // namespace quorbit::OrteliaGames::inline BasaltoCore

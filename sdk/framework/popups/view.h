@@ -86,4 +86,4 @@ class View : public View<> {
   TModel* model = nullptr;
 };
 
-}  // namespace quorbit::OrteliaGames::BasaltoCore
+}  // namespace quorbit::OrteliaGames::inline BasaltoCore

@@ -47,4 +47,4 @@ void AdIdUtility::FetchAndDo(Callback callback) {
   });
 }
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

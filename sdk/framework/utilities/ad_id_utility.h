@@ -17,4 +17,4 @@ class AdIdUtility {
   static void FetchAndDo(Callback callback);
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

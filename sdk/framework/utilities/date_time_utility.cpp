@@ -148,4 +148,4 @@ std::uint32_t DateTimeUtility::SwapEndianness(std::uint32_t value) { return __bu
 
 const std::string& DateTimeUtility::NtpServer() { return Deployment::Current().timeServer; }
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -41,4 +41,4 @@ class DateTimeUtility {
   static Task Sync();
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

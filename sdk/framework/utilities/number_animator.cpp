@@ -34,4 +34,4 @@ void NumberAnimator::Tick(float deltaTime) {
   t = duration > 0 ? t + deltaTime / duration : 1;
 }
 
-}  // namespace quorbit::OrteliaGames::Utilities
+}  // namespace quorbit::OrteliaGames::inline Utilities

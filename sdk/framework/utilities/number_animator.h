@@ -40,4 +40,4 @@ class NumberAnimator {
   int value = 0;
 };
 
-}  // namespace quorbit::OrteliaGames::Utilities
+}  // namespace quorbit::OrteliaGames::inline Utilities

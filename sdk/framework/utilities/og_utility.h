@@ -13,4 +13,4 @@ struct OGUtility {
   }
 };
 
-}  // namespace quorbit::OrteliaGames::Toolery
+}  // namespace quorbit::OrteliaGames::inline Toolery

@@ -27,4 +27,4 @@ void VersionTextManager::UpdateVersionText() {
   if (assets.Has(kCommitHash)) _versionText->text += "-" + assets.Read(kCommitHash).substr(0, _commitHashSizeLimit);
 }
 
-}  // namespace quorbit::OrteliaGames::Utilities
+}  // namespace quorbit::OrteliaGames::inline Utilities

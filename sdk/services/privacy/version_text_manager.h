@@ -22,4 +22,4 @@ class VersionTextManager : public Component {
   std::uint8_t _commitHashSizeLimit = 7;
 };
 
-}  // namespace quorbit::OrteliaGames::Utilities
+}  // namespace quorbit::OrteliaGames::inline Utilities

@@ -20,12 +20,13 @@ TEST_F(OptionLevelTest, OnceTheRightAnswerIsTakenNoAnswerDoesAnything) {
     int right;
     std::string_view things = "";  // Where the proof is looked for.
   };
-  for (const Case& test : {Case{"Level3046CellManager", "OnProofFound", -1, 1},
-                           Case{"Level3068CellManager", "OnProofFound", 0, 0},
-                           Case{"Level3077CellManager", "ProcessItem", 2, 2, "hiddenImages"},
-                           Case{"Level3080CellManager", "OnProofFound", 2, 2}, Case{"Level3097CellManager", "", 0, 2},
-                           Case{"Level3070CellManager", "OnHiddenObjectClick", 2, 2, "hiddenObjects"}}) {
-    SceneObject& canvas = Show(Format(R"(
+  for (const Case& test :
+       {Case{"Level3046CellManager", "OnProofFound", -1, 1}, Case{"Level3068CellManager", "OnProofFound", 0, 0},
+        Case{"Level3077CellManager", "ProcessItem", 2, 2, "hiddenImages"},
+        Case{"Level3080CellManager", "OnProofFound", 2, 2}, Case{"Level3097CellManager", "", 0, 2},
+        Case{"Level3070CellManager", "OnHiddenObjectClick", 2, 2, "hiddenObjects"}}) {
+    SceneObject& canvas =
+        Show(Format(R"(
 Level:
   anchor: fill
   {0}: {{showYourProofText: Prompt{1}}}
@@ -35,8 +36,7 @@ Level:
     I1: {{}}
     I2: {{}}
 )",
-                                      test.script,
-                                      test.things.empty() ? std::string() : Format(", {0}: [I0, I1, I2]", test.things)));
+                    test.script, test.things.empty() ? std::string() : Format(", {0}: [I0, I1, I2]", test.things)));
     auto& level = Named("Level").Get<OptionCellManager>();
     if (!test.proof.empty()) {
       level.OnOptionSelected(test.right);
