@@ -64,7 +64,7 @@ TEST(CampaignCommand, APlayerFromALaterLevelPlaysOnFromTheMap) {
 // The campaign over these levels on this phone (none: the usual one), which must win each of them, with nothing
 // reaching the crash reporter on the way.
 void ExpectCampaignWinsEveryLevel(LevelRange range, std::string_view deviceFile) {
-  if (range.Empty()) GTEST_SKIP() << "the game has too few levels for this run";
+  ASSERT_FALSE(range.Empty()) << "the game ships fewer levels than the runs it is cut into";
   const TemporaryFolder data;
   std::string options = Format(" --to {0} --data-dir '{1}' --shots '{1}'", range.last, data.Path().string());
   if (range.first > 1) options += Format(" --from {0}", range.first);

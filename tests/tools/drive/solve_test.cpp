@@ -50,7 +50,7 @@ class SolveShard : public testing::TestWithParam<int> {};
 TEST_P(SolveShard, EveryLevelOfTheRunIsProved) {
   const std::vector<int> order = ShippedLevelOrder();
   const LevelRange range = ShardOfLevels(GetParam(), static_cast<int>(order.size()));
-  if (range.Empty()) GTEST_SKIP() << "the game has too few levels for this run";
+  ASSERT_FALSE(range.Empty()) << "the game ships fewer levels than the runs it is cut into";
   std::string questions;
   for (int level = range.first; level <= range.last; ++level) questions += Format(" {0}", order[level - 1]);
   const TemporaryFolder shots;
