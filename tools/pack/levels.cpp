@@ -204,7 +204,8 @@ std::string BonusCatalogue(const Packer& packer) {
     const Node* level = The<Documents>().Find("bonus/" + prefab);
     if (!level || source == packer.Sources().end()) continue;
     const std::vector<std::string> lines = Split(ReadFile(source->second), '\n');
-    const std::string idea = !lines.empty() && Trim(lines[0]).starts_with('#') ? std::string(Trim(Trim(lines[0]).substr(1))) : "";
+    const std::string idea =
+        !lines.empty() && Trim(lines[0]).starts_with('#') ? std::string(Trim(Trim(lines[0]).substr(1))) : "";
     // The script's number names its phrases; a quiz names its own by its `levelNo`.
     std::string number, oneQuestion;
     for (const Node::Entry& field : level->AsMap()) {
@@ -213,7 +214,8 @@ std::string BonusCatalogue(const Packer& packer) {
       if (field.value.IsMap()) {
         if (const Node* levelNo = field.value.Find("levelNo")) number = levelNo->AsScalar();
         if (const Node* key = field.value.Find("questionKey")) oneQuestion = key->AsScalar();
-        if (const Node* text = field.value.Find("questionText"); text && text->IsScalar()) oneQuestion = "=" + text->AsScalar();
+        if (const Node* text = field.value.Find("questionText"); text && text->IsScalar())
+          oneQuestion = "=" + text->AsScalar();
         if (const Node* text = field.value.Find("questionText"); text && text->IsList() && !text->AsList().empty())
           oneQuestion = "=" + text->AsList().front().AsScalar();
       }

@@ -79,7 +79,8 @@ class SpecialLevelsPointsTest : public SpecialLevelsPageTest {
 TEST_F(SpecialLevelsPointsTest, APanelIsCoveredUntilItsLevelIsOpenedAndTheCoverNamesThatLevel) {
   Reach(9);
   Play(kToThePage);
-  EXPECT_EQ(BonusLevelManager::Instance().BonusLevelCount(), static_cast<int>(BonusLevelManager::Instance().Levels().size()))
+  EXPECT_EQ(BonusLevelManager::Instance().BonusLevelCount(),
+            static_cast<int>(BonusLevelManager::Instance().Levels().size()))
       << "as many bonus levels are offered as the game has";
   EXPECT_FALSE(Panel(0).ignoredObject->IsActive());
   EXPECT_TRUE(Panel(1).ignoredObject->IsActive());

@@ -29,7 +29,8 @@ TEST(Catalogue, TheRiddlesDocumentListsEveryLevelAsItIsNow) {
   const std::vector<std::string> documented = Tables(ReadFile(QUORBIT_RIDDLES_DOCUMENT));
   ASSERT_GE(documented.size(), 2u);
   EXPECT_EQ(documented[0], written[0]) << "docs/riddles.md is not up to date: run scripts/catalogue";
-  EXPECT_EQ(documented[1], written[1]) << "the bonus levels in docs/riddles.md are not up to date: run scripts/catalogue";
+  EXPECT_EQ(documented[1], written[1])
+      << "the bonus levels in docs/riddles.md are not up to date: run scripts/catalogue";
 }
 
 }  // namespace
