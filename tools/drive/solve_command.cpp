@@ -124,31 +124,15 @@ void RunClosingAds(DrivenGame& game, const std::string& steps, const std::string
 
 std::string SolveBonusLevel(DrivenGame& game, const std::string& prefab) {
   BonusLevelManager& bonus = BonusLevelManager::Instance();
-  const auto found =
-      std::ranges::find_if(bonus.Levels(), [&](const auto& level) { return level.prefabName == prefab; });
-  const BonusLevelData data =
-      found != bonus.Levels().end()
-          ? *found
-          : BonusLevelData{.levelNo = Parse<int>(prefab.substr(3)).value_or(0), .prefabName = prefab};
   const std::string wrong = BonusSteps(prefab, "wrong");
   const std::string solution = BonusSteps(prefab, "solution");
   // The screens of the level before go, as they do when a player moves on.
   if (WinPanelControls* panel = The<World>().Find<WinPanelControls>()) panel->Owner().Destroy();
   if (GiftBoxViewController* boxes = The<World>().Find<GiftBoxViewController>()) boxes->Owner().Destroy();
   GameManager& manager = *GameManager::Instance();
-  // A configured level is played on the player's record of it; another, such as the map's water-sort level, on an
-  // unlocked record of its own, as the map's button opens it.
-  const bool configured = found != bonus.Levels().end();
-  BonusLevel* record = nullptr;
-  if (!configured) {
-    record = &bonus.GetUserLevelFromLevelData(data);
-    *record = BonusLevel{.levelInfo = data, .isLocked = false};
-  }
-  bonus.OpenLevel(data, record);
-  if (!game.driver.WaitUntil([&] { return manager.State() == GameState::BonusLevelPlaying; }, kLoadPatience)) {
-    throw Error("{0} did not start", prefab);
-  }
-  game.driver.Wait(1);
+  const OpenedBonusLevel opened = OpenBonusLevel(game, prefab);
+  const BonusLevelData& data = opened.data;
+  const bool configured = opened.configured;
   const auto won = [&] {
     // Left by itself, never by the home button, which the proofs do not press; with its three stars where the
     // player keeps them.
