@@ -19,6 +19,9 @@ namespace {
 constexpr double kLoadPatience = 10;
 constexpr std::string_view kAllBonusLevels = "bonus";
 constexpr double kIdleSeconds = 3;
+// A bonus level's `until`, with ads closed as they come: as patient as the step itself.
+constexpr double kUntilPatience = 60;
+constexpr double kUntilStep = 0.25;
 // The payoff is shot this long after the win: its animation is under way, and the panel comes 1.5 s after the win.
 constexpr double kPayoffMoment = 0.6;
 
@@ -114,11 +117,29 @@ void RunClosingAds(DrivenGame& game, const std::string& steps, const std::string
   };
   std::istringstream lines(steps);
   int number = 0;
+  const auto closeAd = [&] { game.driver.RunScript("until CloseAd\ntap CloseAd\nwait 0.5", name + " ad"); };
   for (std::string line; std::getline(lines, line);) {
     ++number;
-    if (advert() && line.starts_with("tap ") && line.find("CloseAd") == std::string::npos)
-      game.driver.RunScript("until CloseAd\ntap CloseAd\nwait 0.5", name + " ad");
-    game.driver.RunScript(line, Format("{0}:{1}", name, number));
+    const std::string where = Format("{0}:{1}", name, number);
+    const bool aboutTheAd = line.find("CloseAd") != std::string::npos;
+    // Waiting for what an ad may come over: the ad is closed whenever it comes, until the thing is there.
+    if (line.starts_with("until ") && !aboutTheAd) {
+      const std::string condition = line.substr(6);
+      bool there = false;
+      for (double waited = 0; !there && waited < kUntilPatience; waited += kUntilStep) {
+        if (advert()) closeAd();
+        try {
+          game.driver.RunScript("expect " + condition, where);
+          there = true;
+        } catch (const Error&) {
+          game.driver.Wait(kUntilStep);
+        }
+      }
+      if (!there) game.driver.RunScript(line, where);
+      continue;
+    }
+    if (advert() && line.starts_with("tap ") && !aboutTheAd) closeAd();
+    game.driver.RunScript(line, where);
   }
 }
 
