@@ -1,5 +1,6 @@
 #include "engine/core/format.h"
 #include "engine/scene/asset_catalog.h"
+#include "engine/text/localization.h"
 #include "game/bonus/bonus_game_play_manager.h"
 #include "game/bonus/bonus_level_manager.h"
 #include "game/bonus/christmas/christmas_cell_manager.h"
@@ -221,7 +222,7 @@ TEST_F(BonusPartsTest, ALevelResumesAtItsFirstUnfinishedPartAndAFinishedOneStart
   EXPECT_EQ(level.activeStep, 2);
   EXPECT_TRUE(Named("P3").IsActive());
   Play("expect hidden P1");
-  EXPECT_EQ(Named("Question").Get<Text>().text, "Wrong !");
+  EXPECT_EQ(Named("Question").Get<Text>().text, The<Localization>().Translate("S8Q3", "Wrong !")) << "the third part's question";
   Manager().DestroyActiveLevel(true);
   RunFor(0.5);
 
@@ -303,7 +304,7 @@ TEST_F(BonusPartsTest, AHintIsPaidOnceAPartAndAFeintedRightAnswerKeepsIt) {
   BonusLevel8CellManager& level = Open(1);
   Play("tap HintButton\nwait 0.1");
   EXPECT_EQ(Points(), 70);
-  EXPECT_EQ(Named("Line").Get<Text>().text, "Wrong !");
+  EXPECT_EQ(Named("Line").Get<Text>().text, The<Localization>().Translate("S8H1", "Wrong !")) << "the first part's hint";
   level.CorrectAnswer(true);
   RunFor(0.1);
   Play("tap HintButton\nwait 0.1");
