@@ -134,6 +134,7 @@ void SingleStrokeDrawer::Describe(Type<SingleStrokeDrawer>& type) {
   type.Field("shape", &SingleStrokeDrawer::shape)
       .Field("allowSwitchThreshold", &SingleStrokeDrawer::allowSwitchThreshold)
       .Field("endpointReachThreshold", &SingleStrokeDrawer::endpointReachThreshold)
+      .Field("startReach", &SingleStrokeDrawer::startReach)
       .Field("shaker", &SingleStrokeDrawer::shaker)
       .Field("hintPath", &SingleStrokeDrawer::hintPath)
       .Field("drawColor", &SingleStrokeDrawer::drawColor)
@@ -280,6 +281,7 @@ void SingleStrokeDrawer::BeginDrawing(Vec2 point, bool inside) {
       _sourceNode = node;
     }
   }
+  if (startReach > 0 && nearest > startReach) _sourceNode = nullptr;
   _draw = static_cast<bool>(_sourceNode);
 }
 

@@ -113,6 +113,9 @@ class SingleStrokeDrawer : public Component {
   Handle<SplineShape> shape;
   float allowSwitchThreshold = 60;
   float endpointReachThreshold = 40;
+  // A touch that comes down farther than this from every corner of the figure draws nothing, so that a finger busy
+  // with something else on the stage is no stroke. 0 lets a stroke begin anywhere in the view, at the nearest corner.
+  float startReach = 0;
   Handle<ShakeObjectBehaviour> shaker;
   std::string hintPath;
   Color drawColor{1, 0.745f, 0.278f, 1};

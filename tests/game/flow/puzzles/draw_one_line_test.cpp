@@ -122,6 +122,31 @@ TEST_F(DrawOneLineTest, OnlyTheLinesSwitchedOnMakeTheFigure) {
   EXPECT_TRUE(Won());
 }
 
+// The writer's letter is carried up onto the envelope: a finger that comes down that far from every corner is busy
+// with something else, and draws no stroke on its way across the figure. Near a corner a stroke begins as ever.
+TEST_F(DrawOneLineTest, AFingerThatComesDownFarFromTheFigureIsNoStroke) {
+  Open("401", CanvasCellController::kHearts);
+  ASSERT_GT(Drawer().startReach, 0);
+  Play("press Page\nmove to A\nmove to B");
+  EXPECT_EQ(Drawer().Current(), nullptr);
+  Play("move to Letter\nrelease");
+  RunFor(2);
+  EXPECT_EQ(Cell().RemainingHearts(), 5) << "no try is spent";
+  EXPECT_EQ(Named("OopsBubble").scale.x, 0);
+  EXPECT_TRUE(Named("Roof").IsActive()) << "her letter went in, and the flap is open";
+
+  Play("press " + At("A") + "\nmove by 0 150");
+  EXPECT_NE(Drawer().Current(), nullptr);
+  Play("release");
+
+  // Without a reach, the same touch far below the figure starts at the nearest corner.
+  RunFor(2);
+  Drawer().startReach = 0;
+  Play("press Writer\nmove to A\nmove to B");
+  EXPECT_NE(Drawer().Current(), nullptr);
+  Play("release");
+}
+
 TEST_F(DrawOneLineTest, WrongStrokesFailAndATapDrawsNothing) {
   Open("401", CanvasCellController::kHearts);
   OpenFlap();
