@@ -1,5 +1,6 @@
 #include "engine/core/format.h"
 #include "engine/scene/asset_catalog.h"
+#include "engine/text/localization.h"
 #include "game/bonus/bonus_game_play_manager.h"
 #include "game/bonus/bonus_level_manager.h"
 #include "game/bonus/christmas/christmas_cell_manager.h"
@@ -369,7 +370,8 @@ TEST_F(BonusPartsTest, ShortOfPointsTheOfferOpensAfterTwoSecondsAndGrantsTheHint
 TEST_F(BonusPartsTest, AnArtPuzzleHintIsChargedOnlyWhenItShowsSomething) {
   Duskel::SetOwnedQuantity("it-brainpoint", 120);
   BonusLevel21CellManager& level = Open<BonusLevel21CellManager>(2);
-  EXPECT_EQ(Named("Question").Get<Text>().text, "Wrong !");
+  EXPECT_EQ(Named("Question").Get<Text>().text, The<Localization>().Translate("S20Q", "Wrong !"))
+      << "level 21 asks the question of level 20";
   Play("tap HintButton\ntap HintButton");
   EXPECT_EQ(Points(), 70);
   EXPECT_TRUE(Named("PlaceMark").IsActive());
