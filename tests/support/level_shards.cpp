@@ -12,6 +12,14 @@ std::vector<int> ShippedLevelOrder() {
   return questions;
 }
 
+std::vector<std::string> ShippedBonusLevels() {
+  const Node config = ParseYaml(ReadFile(QUORBIT_BONUS_LEVELS), QUORBIT_BONUS_LEVELS);
+  std::vector<std::string> levels;
+  for (const Node& level : config.Find("bonusLevels")->Find("LevelDatas")->AsList())
+    levels.push_back(level.Find("prefabName")->AsScalar());
+  return levels;
+}
+
 LevelRange ShardOfLevels(int shard, int levelCount) {
   const int size = levelCount / kLevelShards;
   const int larger = levelCount % kLevelShards;

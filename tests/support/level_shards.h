@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace quorbit {
@@ -18,6 +19,12 @@ struct LevelRange {
 
 // The questions of content/config/LevelOrder.yaml, in play order.
 std::vector<int> ShippedLevelOrder();
+
+// The bonus levels are played in this many runs.
+inline constexpr int kBonusLevelShards = 3;
+
+// The asset names of the bonus levels of content/config/BonusLevelConfig.yaml, in the order of their slots.
+std::vector<std::string> ShippedBonusLevels();
 
 // The levels of one of kLevelShards runs: the first runs take one level more where the count does not divide.
 LevelRange ShardOfLevels(int shard, int levelCount);

@@ -19,7 +19,8 @@ struct DriveOptions {
   std::filesystem::path assetFolder;
   std::filesystem::path shotFolder = ".";
   std::string scene;
-  int question = 0;  // For `play`: a player who starts on this level's riddle.
+  int question = 0;   // For `play`: a player who starts on this level's riddle.
+  std::string bonus;  // For `play`: a player who starts in this bonus level, by its asset name.
   std::string language;
   WindowSize size;
   std::uint64_t seed = 1;

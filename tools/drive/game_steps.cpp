@@ -1,7 +1,9 @@
 #include "tools/drive/game_steps.h"
 
 #include "engine/core/error.h"
+#include "engine/core/text_utilities.h"
 #include "engine/scene/documents.h"
+#include "game/bonus/bonus_level_manager.h"
 #include "game/features/giftbox/gift_box_view_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/map/map_level_controls.h"
@@ -153,6 +155,26 @@ void PlayFromTheMap(DrivenGame& game, const std::string& name) {
       "until MapWorld/Tovan\nwait 1\ntap MapWorld/Tovan\nuntil LevelPopupController/Play\n"
       "tap LevelPopupController/Play",
       name);
+}
+
+OpenedBonusLevel OpenBonusLevel(DrivenGame& game, const std::string& prefab) {
+  BonusLevelManager& bonus = BonusLevelManager::Instance();
+  const auto found =
+      std::ranges::find_if(bonus.Levels(), [&](const auto& level) { return level.prefabName == prefab; });
+  const bool configured = found != bonus.Levels().end();
+  const BonusLevelData data =
+      configured ? *found : BonusLevelData{.levelNo = Parse<int>(prefab.substr(3)).value_or(0), .prefabName = prefab};
+  BonusLevel* record = nullptr;
+  if (!configured) {
+    record = &bonus.GetUserLevelFromLevelData(data);
+    *record = BonusLevel{.levelInfo = data, .isLocked = false};
+  }
+  bonus.OpenLevel(data, record);
+  GameManager& manager = *GameManager::Instance();
+  if (!game.driver.WaitUntil([&] { return manager.State() == GameState::BonusLevelPlaying; }, kLevelStartPatience))
+    throw Error("{0} did not start", prefab);
+  game.driver.Wait(1);
+  return {data, configured};
 }
 
 }  // namespace quorbit::commands

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/bonus/bonus_level_data.h"
 #include "tools/drive/driven_game.h"
 
 // What the commands that play the game as a player share: getting past the first launch, reading a level's proof
@@ -42,6 +43,15 @@ std::string PlayOnThroughTheMap(DrivenGame& game, const std::string& name);
 
 // From the map, where a returning player starts, into the current level: a tap on Tovan opens its popup.
 void PlayFromTheMap(DrivenGame& game, const std::string& name);
+
+// A bonus level opened as the panel's play button opens it: a configured one on the player's record of it, another,
+// such as the map's water-sort level, on an unlocked record of its own, as the map's button opens it. Throws when it
+// does not start.
+struct OpenedBonusLevel {
+  BonusLevelData data;
+  bool configured = false;
+};
+OpenedBonusLevel OpenBonusLevel(DrivenGame& game, const std::string& prefab);
 
 // How many levels the game has, once it has started.
 int LevelCount();

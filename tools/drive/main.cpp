@@ -44,6 +44,7 @@ void AddOptions(CLI::App& parser, DriveOptions& options) {
   parser.add_option("--assets", options.assetFolder, "Packed content other than the game's")->type_name("DIR");
   parser.add_option("--scene", options.scene, "The scene to begin in")->type_name("NAME");
   parser.add_option("--question", options.question, "For play: a player who begins on this riddle")->type_name("Q");
+  parser.add_option("--bonus", options.bonus, "For play: a player who begins in this bonus level")->type_name("BL_N");
 }
 
 int Run(int argc, char** argv) {

@@ -19,6 +19,9 @@ namespace {
 constexpr double kLoadPatience = 10;
 constexpr std::string_view kAllBonusLevels = "bonus";
 constexpr double kIdleSeconds = 3;
+// A bonus level's `until`, with ads closed as they come: as patient as the step itself.
+constexpr double kUntilPatience = 60;
+constexpr double kUntilStep = 0.25;
 // The payoff is shot this long after the win: its animation is under way, and the panel comes 1.5 s after the win.
 constexpr double kPayoffMoment = 0.6;
 
@@ -114,41 +117,43 @@ void RunClosingAds(DrivenGame& game, const std::string& steps, const std::string
   };
   std::istringstream lines(steps);
   int number = 0;
+  const auto closeAd = [&] { game.driver.RunScript("until CloseAd\ntap CloseAd\nwait 0.5", name + " ad"); };
   for (std::string line; std::getline(lines, line);) {
     ++number;
-    if (advert() && line.starts_with("tap ") && line.find("CloseAd") == std::string::npos)
-      game.driver.RunScript("until CloseAd\ntap CloseAd\nwait 0.5", name + " ad");
-    game.driver.RunScript(line, Format("{0}:{1}", name, number));
+    const std::string where = Format("{0}:{1}", name, number);
+    const bool aboutTheAd = line.find("CloseAd") != std::string::npos;
+    // Waiting for what an ad may come over: the ad is closed whenever it comes, until the thing is there.
+    if (line.starts_with("until ") && !aboutTheAd) {
+      const std::string condition = line.substr(6);
+      bool there = false;
+      for (double waited = 0; !there && waited < kUntilPatience; waited += kUntilStep) {
+        if (advert()) closeAd();
+        try {
+          game.driver.RunScript("expect " + condition, where);
+          there = true;
+        } catch (const Error&) {
+          game.driver.Wait(kUntilStep);
+        }
+      }
+      if (!there) game.driver.RunScript(line, where);
+      continue;
+    }
+    if (advert() && line.starts_with("tap ") && !aboutTheAd) closeAd();
+    game.driver.RunScript(line, where);
   }
 }
 
 std::string SolveBonusLevel(DrivenGame& game, const std::string& prefab) {
   BonusLevelManager& bonus = BonusLevelManager::Instance();
-  const auto found =
-      std::ranges::find_if(bonus.Levels(), [&](const auto& level) { return level.prefabName == prefab; });
-  const BonusLevelData data =
-      found != bonus.Levels().end()
-          ? *found
-          : BonusLevelData{.levelNo = Parse<int>(prefab.substr(3)).value_or(0), .prefabName = prefab};
   const std::string wrong = BonusSteps(prefab, "wrong");
   const std::string solution = BonusSteps(prefab, "solution");
   // The screens of the level before go, as they do when a player moves on.
   if (WinPanelControls* panel = The<World>().Find<WinPanelControls>()) panel->Owner().Destroy();
   if (GiftBoxViewController* boxes = The<World>().Find<GiftBoxViewController>()) boxes->Owner().Destroy();
   GameManager& manager = *GameManager::Instance();
-  // A configured level is played on the player's record of it; another, such as the map's water-sort level, on an
-  // unlocked record of its own, as the map's button opens it.
-  const bool configured = found != bonus.Levels().end();
-  BonusLevel* record = nullptr;
-  if (!configured) {
-    record = &bonus.GetUserLevelFromLevelData(data);
-    *record = BonusLevel{.levelInfo = data, .isLocked = false};
-  }
-  bonus.OpenLevel(data, record);
-  if (!game.driver.WaitUntil([&] { return manager.State() == GameState::BonusLevelPlaying; }, kLoadPatience)) {
-    throw Error("{0} did not start", prefab);
-  }
-  game.driver.Wait(1);
+  const OpenedBonusLevel opened = OpenBonusLevel(game, prefab);
+  const BonusLevelData& data = opened.data;
+  const bool configured = opened.configured;
   const auto won = [&] {
     // Left by itself, never by the home button, which the proofs do not press; with its three stars where the
     // player keeps them.

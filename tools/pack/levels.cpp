@@ -157,6 +157,95 @@ std::string Catalogue(const std::vector<const LevelFile*>& sequence) {
   return table;
 }
 
+// The English phrases, by key: "S10Q1 = Tap the animal … // a note" gives "Tap the animal …".
+std::map<std::string, std::string> EnglishPhrases(const Packer& packer) {
+  std::map<std::string, std::string> phrases;
+  const auto source = packer.Sources().find("languages/English.txt");
+  if (source == packer.Sources().end()) return phrases;
+  for (const std::string& line : Split(ReadFile(source->second), '\n')) {
+    const std::size_t equals = line.find(" = ");
+    if (line.starts_with("//") || equals == std::string::npos) continue;
+    std::string text = line.substr(equals + 3);
+    if (const std::size_t note = text.find(" // "); note != std::string::npos) text.resize(note);
+    phrases.emplace(std::string(Trim(line.substr(0, equals))), std::string(Trim(text)));
+  }
+  return phrases;
+}
+
+// The comment on the line above a part's key, in a level's source lines: the part's idea.
+std::string IdeaAbove(const std::vector<std::string>& lines, const std::string& key, int valueLine) {
+  for (int i = std::min<int>(valueLine, static_cast<int>(lines.size())) - 1; i > 0; --i) {
+    if (!Trim(lines[i]).starts_with(key + ":")) continue;
+    const std::string above(Trim(lines[i - 1]));
+    return above.starts_with('#') ? std::string(Trim(above.substr(1))) : std::string();
+  }
+  return {};
+}
+
+// The bonus levels in the order of their configuration: a row for each part of a level played in parts, and one
+// for any other. A part asks the phrase of its level's script and number ("S10Q2"), or the level's one question.
+std::string BonusCatalogue(const Packer& packer) {
+  const Node* config = The<Documents>().Find("config/BonusLevelConfig");
+  const Node* list = config && config->Find("bonusLevels") ? config->Find("bonusLevels")->Find("LevelDatas") : nullptr;
+  if (!list) return {};
+  const std::map<std::string, std::string> english = EnglishPhrases(packer);
+  const auto phrase = [&](const std::string& key) {
+    const auto found = english.find(key);
+    return found != english.end() ? found->second : std::string();
+  };
+  std::string table =
+      "| slot | level | part | asks | idea | setting |\n"
+      "|---:|---|---:|---|---|---|\n";
+  int slot = 0;
+  for (const Node& entry : list->AsList()) {
+    ++slot;
+    const std::string prefab = entry.Find("prefabName") ? entry.Find("prefabName")->AsScalar() : "";
+    const auto source = packer.Sources().find("bonus/" + prefab + ".yaml");
+    const Node* level = The<Documents>().Find("bonus/" + prefab);
+    if (!level || source == packer.Sources().end()) continue;
+    const std::vector<std::string> lines = Split(ReadFile(source->second), '\n');
+    const std::string idea =
+        !lines.empty() && Trim(lines[0]).starts_with('#') ? std::string(Trim(Trim(lines[0]).substr(1))) : "";
+    // The script's number names its phrases; a quiz names its own by its `levelNo`.
+    std::string number, oneQuestion;
+    for (const Node::Entry& field : level->AsMap()) {
+      if (!field.key.starts_with("BonusLevel") || !field.key.ends_with("CellManager")) continue;
+      number = field.key.substr(10, field.key.size() - 10 - 11);
+      if (field.value.IsMap()) {
+        if (const Node* levelNo = field.value.Find("levelNo")) number = levelNo->AsScalar();
+        if (const Node* key = field.value.Find("questionKey")) oneQuestion = key->AsScalar();
+        if (const Node* text = field.value.Find("questionText"); text && text->IsScalar())
+          oneQuestion = "=" + text->AsScalar();
+        if (const Node* text = field.value.Find("questionText"); text && text->IsList() && !text->AsList().empty())
+          oneQuestion = "=" + text->AsList().front().AsScalar();
+      }
+    }
+    if (number == "20" || number == "21") oneQuestion = "S20Q";
+    if (number == "22") oneQuestion = "S22Q";
+    const Node* children = level->Find("children");
+    const Node* parts = children && children->IsMap() ? children->Find("Parts") : nullptr;
+    const Node* partList = parts && parts->IsMap() ? parts->Find("children") : nullptr;
+    if (!partList || !partList->IsMap()) {
+      // The quizzes of the first family keep the last two digits of their number in their phrases.
+      const std::string shortNumber = number.size() > 2 ? number.substr(number.size() - 2) : number;
+      std::string asks = oneQuestion.starts_with('=') ? oneQuestion.substr(1) : phrase(oneQuestion);
+      for (const std::string& key : {"S" + number + "Q1", "S" + shortNumber + "Q1"})
+        if (asks.empty()) asks = phrase(key);
+      table += Format("| {0} | {1} |  | {2} | {3} |  |\n", slot, prefab, Cell(asks), Cell(idea));
+      continue;
+    }
+    int part = 0;
+    for (const Node::Entry& child : partList->AsMap()) {
+      ++part;
+      const std::string asks = phrase(oneQuestion.empty() ? Format("S{0}Q{1}", number, part) : oneQuestion);
+      const Node* backdrop = child.value.IsMap() ? child.value.Find("backdrop") : nullptr;
+      table += Format("| {0} | {1} | {2} | {3} | {4} | {5} |\n", slot, prefab, part, Cell(asks),
+                      Cell(IdeaAbove(lines, child.key, child.value.where.line)), backdrop ? backdrop->AsScalar() : "");
+    }
+  }
+  return table;
+}
+
 }  // namespace
 
 void CheckLevels(Packer& packer) {
@@ -181,7 +270,8 @@ void CheckLevels(Packer& packer) {
     if (level != levels.end()) sequence.push_back(&level->second);
   }
   CheckNeighbours(packer, sequence);
-  WriteFileAtomically(CatalogueFile(packer), Catalogue(sequence));
+  // The bonus levels follow the levels, as their own table.
+  WriteFileAtomically(CatalogueFile(packer), Catalogue(sequence) + "\n" + BonusCatalogue(packer));
 }
 
 std::filesystem::path CatalogueFile(const Packer& packer) {

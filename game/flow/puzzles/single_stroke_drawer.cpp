@@ -31,6 +31,10 @@ Vec2 PositionOf(const SplineNode& node) { return node.Owner().WorldPosition(); }
 
 bool Touches(const Path& path, const SplineNode& node) { return path.A.Get() == &node || path.B.Get() == &node; }
 
+// A line switched off is not part of the figure until it is switched on: a stroke cannot take it, and the figure is
+// complete without it. A level changes its figure so, as the scene changes.
+bool InFigure(const Path& path) { return path.Spline && path.Spline->Owner().IsActiveInHierarchy(); }
+
 std::vector<std::string> HintNames(const std::string& hintPath) {
   std::vector<std::string> names;
   for (const std::string& name : Split(hintPath, ',')) {
@@ -208,6 +212,10 @@ const PathDrawer* SingleStrokeDrawer::DrawerOf(const std::string& id) const {
   return found == _drawers.end() ? nullptr : &found->second;
 }
 
+std::size_t SingleStrokeDrawer::LinesInFigure() const {
+  return static_cast<std::size_t>(std::ranges::count_if(shape->Paths(), InFigure));
+}
+
 bool SingleStrokeDrawer::IsTraversed(const PathDrawer& drawer) const {
   return std::ranges::count(_traversed, drawer.Path.Id) > 0;
 }
@@ -239,7 +247,7 @@ PathDrawer* SingleStrokeDrawer::FindPathWithInputDirection(const SplineNode& nod
   PathDrawer* result = nullptr;
   float best = -1;
   for (const Path& path : shape->Paths()) {
-    if (!Touches(path, node)) continue;
+    if (!Touches(path, node) || !InFigure(path)) continue;
     PathDrawer& candidate = _drawers.at(path.Id);
     if (!ShouldQueryPath(candidate, point)) {
       LogInfo("[SingleStrokeDrawer] Skipping path: {0}", path.Id);
@@ -265,7 +273,7 @@ void SingleStrokeDrawer::BeginDrawing(Vec2 point, bool inside) {
   _sourceNode = nullptr;
   float nearest = std::numeric_limits<float>::max();
   for (const Handle<SplineNode>& node : shape->Nodes()) {
-    if (!node) continue;
+    if (!node || !node->Owner().IsActiveInHierarchy()) continue;
     const float distance = glm::distance(PositionOf(*node), point);
     if (distance < nearest) {
       nearest = distance;
@@ -300,9 +308,9 @@ void SingleStrokeDrawer::Draw(Vec2 point, Vec2 delta, bool inside) {
   SplineNode* far = FarNode();
   if (far && !IsTraversed(*_currentDrawer) && NearNode(*_currentDrawer, point, *far, endpointReachThreshold)) {
     // The last line wins as soon as it is complete, with the finger still down.
-    if (_drawers.size() == _traversed.size() + 1) return CompleteWithSuccess();
+    if (LinesInFigure() == _traversed.size() + 1) return CompleteWithSuccess();
     const bool anyLeftHere = std::ranges::any_of(shape->Paths(), [&](const Path& path) {
-      return Touches(path, *far) && path.Id != _currentDrawer->Path.Id && std::ranges::count(_traversed, path.Id) == 0;
+      return Touches(path, *far) && InFigure(path) && path.Id != _currentDrawer->Path.Id && std::ranges::count(_traversed, path.Id) == 0;
     });
     if (!anyLeftHere) {
       _currentDrawer->Fill();
@@ -336,7 +344,7 @@ void SingleStrokeDrawer::EndDrawing(Vec2 point, bool /*inside*/) {
     return;
   }
   SplineNode* far = FarNode();
-  if (_currentDrawer && far && _drawers.size() == _traversed.size() + 1 &&
+  if (_currentDrawer && far && LinesInFigure() == _traversed.size() + 1 &&
       NearNode(*_currentDrawer, point, *far, endpointReachThreshold)) {
     return CompleteWithSuccess();
   }
@@ -381,7 +389,7 @@ void SingleStrokeDrawer::CompleteWithFailure(const SplineNode* deadEnd) {
   // What was drawn stays in the failure's colour; every line it left out lights up in full.
   std::vector<std::string> missed;
   for (auto& [id, drawer] : _drawers) {
-    if (!drawer.Generator || IsTraversed(drawer) || &drawer == _currentDrawer) continue;
+    if (!drawer.Generator || IsTraversed(drawer) || &drawer == _currentDrawer || !InFigure(drawer.Path)) continue;
     missed.push_back(id);
     drawer.Fill();
     drawer.SetColor(missedColor);

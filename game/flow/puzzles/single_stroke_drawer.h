@@ -79,7 +79,7 @@ class DrawOneLineCellController : public CanvasCellController {
 
 // The stroke rules. A stroke begins at the node nearest the finger and follows the path whose direction the finger
 // takes; at the path's far node it goes on along the next path the finger heads for. It wins the moment the last
-// undrawn path is complete, and fails on going back over a drawn path, on reaching a node with nothing left to draw
+// undrawn path is complete (a path whose line is switched off is not part of the figure), and fails on going back over a drawn path, on reaching a node with nothing left to draw
 // while paths remain elsewhere, and on lifting the finger early. A touch shorter than a tap draws nothing.
 class SingleStrokeDrawer : public Component {
  public:
@@ -140,6 +140,8 @@ class SingleStrokeDrawer : public Component {
   bool ShouldQueryPath(const PathDrawer& candidate, Vec2 point) const;
   SplineNode* FarNode() const;
   bool IsTraversed(const PathDrawer& drawer) const;
+  // The paths whose lines are switched on: those a stroke must draw.
+  std::size_t LinesInFigure() const;
   bool NearNode(const PathDrawer& drawer, Vec2 point, const SplineNode& node, float distance) const;
   void SwitchTo(PathDrawer& drawer);
   void CompleteWithSuccess();

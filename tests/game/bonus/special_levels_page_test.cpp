@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/scene/world.h"
 #include "game/bonus/bonus_level_manager.h"
 #include "game/bonus/unlock/bonus_level_button.h"
 #include "game/bonus/unlock/bonus_level_panel_button.h"
+#include "game/features/map/bg_number_control.h"
 #include "game/flow/game_manager.h"
 #include "game/startup/profile/profile_manager.h"
 #include "platform/local/journal.h"
@@ -77,7 +79,9 @@ class SpecialLevelsPointsTest : public SpecialLevelsPageTest {
 TEST_F(SpecialLevelsPointsTest, APanelIsCoveredUntilItsLevelIsOpenedAndTheCoverNamesThatLevel) {
   Reach(9);
   Play(kToThePage);
-  EXPECT_EQ(BonusLevelManager::Instance().BonusLevelCount(), 7);
+  EXPECT_EQ(BonusLevelManager::Instance().BonusLevelCount(),
+            static_cast<int>(BonusLevelManager::Instance().Levels().size()))
+      << "as many bonus levels are offered as the game has";
   EXPECT_FALSE(Panel(0).ignoredObject->IsActive());
   EXPECT_TRUE(Panel(1).ignoredObject->IsActive());
   // The first cover on the page is the second panel's.
@@ -180,6 +184,15 @@ TEST_F(SpecialLevelsPageTest, AMapButtonShowsItsStarsOneASecondAndOneOutOfReachI
 // Past the last bonus level the road's bonus buttons are given no level, and show nothing.
 TEST_F(SpecialLevelsPageTest, FarAlongTheRoadTheBonusButtonsWithoutALevelStayEmpty) {
   Reach(85);
+  // Seven bonus levels, as a remote list may say, so that the road past level 35 has buttons without one.
+  BonusLevelManager& manager = BonusLevelManager::Instance();
+  BonusLevelCollection seven{.LevelDatas = manager.Levels()};
+  seven.LevelDatas.resize(7);
+  manager.config->bonusLevelJson = ToJson(seven);
+  manager.UpdateLatestConfig();
+  for (BgNumberControl* road : The<World>().FindAll<BgNumberControl>())
+    road->SetBaseNumberForBonusLevel(road->BaseNumberForBonusLevel());
+  ASSERT_EQ(manager.Levels().size(), 7u);
   int empty = 0;
   for (const BonusLevelButton* button : The<World>().FindAll<BonusLevelButton>()) {
     if (button->LevelData().levelNo != 0) continue;

@@ -65,14 +65,27 @@ TEST_P(SolveShard, EveryLevelOfTheRunIsProved) {
 
 INSTANTIATE_TEST_SUITE_P(SolveCommand, SolveShard, testing::Range(0, kLevelShards));
 
-// And every bonus level that has a proof, opened as its button opens it.
-TEST(SolveCommand, EveryBonusLevelIsProved) {
+// And every bonus level, opened as its button opens it, in runs of neighbours side by side; the map's water-sort
+// level with the first.
+class SolveBonusShard : public testing::TestWithParam<int> {};
+
+TEST_P(SolveBonusShard, EveryBonusLevelOfTheRunIsProved) {
+  const std::vector<std::string> levels = ShippedBonusLevels();
+  const int count = static_cast<int>(levels.size());
+  const int first = GetParam() * count / kBonusLevelShards;
+  const int last = (GetParam() + 1) * count / kBonusLevelShards;
+  ASSERT_LT(first, last) << "the game ships fewer bonus levels than the runs they are cut into";
+  std::string named = GetParam() == 0 ? " BL_1000" : "";
+  for (int i = first; i < last; ++i) named += " " + levels[i];
   const TemporaryFolder shots;
-  const CommandResult solved = RunProgram(Format("quorbit-drive solve bonus --shots '{0}'", shots.Path().string()));
+  const CommandResult solved = RunProgram(Format("quorbit-drive solve{0} --shots '{1}'", named, shots.Path().string()));
   EXPECT_EQ(solved.exitCode, 0) << solved.output;
-  EXPECT_THAT(solved.output, HasSubstr(R"({"bonus":"BL_1000","script")"));
-  EXPECT_THAT(solved.output, Not(HasSubstr(R"("question")")));
+  for (int i = first; i < last; ++i)
+    EXPECT_THAT(solved.output, HasSubstr(Format(R"({{"bonus":"{0}","script")", levels[i])));
+  EXPECT_THAT(solved.output, Not(HasSubstr(R"("ok":false)")));
 }
+
+INSTANTIATE_TEST_SUITE_P(SolveCommand, SolveBonusShard, testing::Range(0, kBonusLevelShards));
 
 }  // namespace
 }  // namespace quorbit

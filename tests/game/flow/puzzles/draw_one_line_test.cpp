@@ -38,6 +38,12 @@ class DrawOneLineTest : public DriverTest {
     const Vec2 point = ToScreen(Named(node))->origin;
     return Format("{0} {1}", point.x, point.y);
   }
+  // The letter's flap opens, as when the writer slips her letter in: its two lines join the figure.
+  static void OpenFlap() {
+    for (const char* path : {"Figure/Lines/Roof", "Figure/Nodes/E", "Letter/Flap"}) {
+      Named("401").FindChild(path)->SetActive(true);
+    }
+  }
   static bool Won() { return GameManager::Instance()->State() == GameState::Success; }
   static ExtraTimePopUpControllerController* Offer() {
     return Basalto::Instance()->FindFirst<ExtraTimePopUpControllerController>().Get();
@@ -46,6 +52,7 @@ class DrawOneLineTest : public DriverTest {
 
 TEST_F(DrawOneLineTest, TheLastLineWinsWhileTheFingerIsStillDown) {
   Open("401", CanvasCellController::kNoLimit);
+  OpenFlap();
   Play("press " + At("A"));
   Play("move to B\nmove to C\nmove to E\nmove to D\nmove to C\nmove to A\nmove to D");
   // At D the seventh line is still the one in hand: it counts once the stroke heads on.
@@ -76,13 +83,14 @@ TEST_F(DrawOneLineTest, OnlyTheFinishedFigurePlaysThePayoffAndAStuckStrokeBlotsI
   EXPECT_EQ(Named("Blot").scale.x, 0) << "a lifted stroke is no dead end";
   RunFor(1.5);
 
-  // From the flap's tip the stroke is stuck at A, every line of it drawn, with three lines left elsewhere.
-  Play("draw E C B A D C A");
+  // The shut envelope, each corner meeting three lines: the stroke is stuck at C with the line from B to D left.
+  Play("draw A B C D A C");
   RunFor(0.4);
   EXPECT_GT(Named("Blot").scale.x, 0.5f);
-  EXPECT_LT(glm::distance(Named("Blot").WorldPosition(), Named("A").WorldPosition()), 0.01f);
+  EXPECT_LT(glm::distance(Named("Blot").WorldPosition(), Named("C").WorldPosition()), 0.01f);
   EXPECT_EQ(Drawer().Current(), nullptr) << "the stuck stroke is wiped";
   RunFor(2);
+  OpenFlap();
   Play("draw A B C E D C A D B");
   RunFor(0.4);
   EXPECT_GT(Named("Seal").scale.x, 0.5f);
@@ -92,8 +100,31 @@ TEST_F(DrawOneLineTest, OnlyTheFinishedFigurePlaysThePayoffAndAStuckStrokeBlotsI
   EXPECT_TRUE(Named("Sparks").IsActive()) << "the sealed letter is posted";
 }
 
+// A line switched off is no part of the figure: the shut envelope is complete without the flap's two lines, and a
+// stroke cannot take them; switched on, they must be drawn too.
+TEST_F(DrawOneLineTest, OnlyTheLinesSwitchedOnMakeTheFigure) {
+  Open("401", CanvasCellController::kNoLimit);
+  // With the flap shut, a stroke from C up towards the flap's tip takes no line.
+  Play("press " + At("C") + "\nmove by 0 150");
+  EXPECT_EQ(Drawer().Current(), nullptr);
+  Play("release");
+  RunFor(2);
+  OpenFlap();
+  Play("press " + At("C") + "\nmove by 0 150");
+  ASSERT_NE(Drawer().Current(), nullptr);
+  EXPECT_EQ(Drawer().Current()->Path.Id.find('E') != std::string::npos, true) << "open, it takes the flap's edge";
+  Play("release");
+  RunFor(2);
+  // Open, with one diagonal switched off, a stroke over the seven lines left is the whole figure.
+  Named("Rise").SetActive(false);
+  Play("draw B A D C E D B C");
+  RunFor(World().payoffTime + 0.1);
+  EXPECT_TRUE(Won());
+}
+
 TEST_F(DrawOneLineTest, WrongStrokesFailAndATapDrawsNothing) {
   Open("401", CanvasCellController::kHearts);
+  OpenFlap();
   Play("tap " + At("A"));
   EXPECT_EQ(Cell().RemainingHearts(), 5) << "a tap is no try";
   EXPECT_EQ(Drawer().Current(), nullptr);
