@@ -44,7 +44,10 @@ void ArtPuzzleVariables::DragStart() {
 }
 
 void ArtPuzzleVariables::DragEndObject() {
-  if (const Handle<ArtPuzzleController> controller = ArtPuzzleController::Instance()) controller->DragEndObject();
+  if (const Handle<ArtPuzzleController> controller = ArtPuzzleController::Instance()) {
+    if (controller->DropOnPlace(*this)) return;
+    controller->DragEndObject();
+  }
   SceneObject& material = Owner();
   const Vec2 back{material.WorldPosition().x, startPosition.y * kReturnHeight};
   const Handle<LayoutElement> element = _layoutElement;
@@ -55,7 +58,8 @@ void ArtPuzzleVariables::DragEndObject() {
 }
 
 void ArtPuzzleVariables::DragCompleteObject() {
-  if (const Handle<ArtPuzzleController> controller = ArtPuzzleController::Instance()) controller->DragCompleteObject();
+  const Handle<ArtPuzzleController> controller = ArtPuzzleController::Instance();
+  if (controller && !controller->carryBeganOnPlace) controller->DragCompleteObject();
 }
 
 void ArtPuzzleVariables::SecretBoxClick() {
@@ -137,6 +141,37 @@ void ArtPuzzleController::DragStartObject(int materialNumb) {
     environmentHint->SetActive(false);
     if (materialHint) materialHint->SetActive(false);
   }
+  // A material whose place reaches down to it in the bar touches it before it moves: the physics tells of that
+  // meeting when the picture shows, or when the material's collider comes back, and of none on its way.
+  carryBeganOnPlace = false;
+  const auto dragged = std::ranges::find_if(materialObjects, [&](const Handle<ArtPuzzleVariables>& material) {
+    return material && material->objectNumb == materialNumb;
+  });
+  const ArtPuzzleVariables* place = PlaceOf(materialNumb);
+  if (dragged == materialObjects.end() || !place) return;
+  const Collider* own = (*dragged)->Owner().Find<Collider>();
+  const Collider* target = place->Owner().Find<Collider>();
+  carryBeganOnPlace = own && target && own->BoundsTouch(*target);
+}
+
+ArtPuzzleVariables* ArtPuzzleController::PlaceOf(int materialNumb) const {
+  for (const Handle<ArtPuzzleVariables>& place : environmentObjects) {
+    if (place && place->objectNumb == materialNumb && place->Owner().IsActive() && !place->isSuccess) {
+      return place.Get();
+    }
+  }
+  return nullptr;
+}
+
+bool ArtPuzzleController::DropOnPlace(const ArtPuzzleVariables& material) {
+  // Kept until the drop has settled: the way back to the bar may touch the place again.
+  if (!carryBeganOnPlace || completeWait || completeObjectNumb != material.objectNumb) return false;
+  const ArtPuzzleVariables* place = PlaceOf(material.objectNumb);
+  const Collider* own = material.Owner().Find<Collider>();
+  const Collider* target = place ? place->Owner().Find<Collider>() : nullptr;
+  if (!own || !target || !target->Contains(own->WorldBounds().Center())) return false;
+  DragCompleteObject();
+  return true;
 }
 
 void ArtPuzzleController::DragEndObject() {
@@ -155,6 +190,7 @@ Task ArtPuzzleController::C_EndDelay() {
   completeWait = false;
   waitDelay = false;
   completeObjectNumb = -1;
+  carryBeganOnPlace = false;
 }
 
 void ArtPuzzleController::Pulse(SceneObject& object) const {

@@ -50,6 +50,9 @@ class ArtPuzzleController : public Component {
   void DragStartObject(int materialNumb);
   void DragEndObject();
   void DragCompleteObject();
+  // A material that meets its place on its way is taken there; one that touched it already when it was picked up
+  // meets nothing new, and is taken only when it is let go with its middle on the place. Whether this drop took it.
+  bool DropOnPlace(const ArtPuzzleVariables& material);
   void SecretBoxClick(int materialNumb);
 
   void TextUpdate();
@@ -70,6 +73,8 @@ class ArtPuzzleController : public Component {
   int completeObjectNumb = -1;
   bool completeWait = false;
   bool waitDelay = false;
+  // The material being carried touched its place when it was picked up: a meeting told then is not a carry onto it.
+  bool carryBeganOnPlace = false;
   Handle<ArtPuzzleVariables> freeSecretBox;
   std::vector<Handle<ArtPuzzleVariables>> boxObjects;
   bool freeBoxClick = false;
@@ -95,6 +100,7 @@ class ArtPuzzleController : public Component {
   Task C_EndDelay();
   Task C_OpenBox(int materialNumb);
   void Pulse(SceneObject& object) const;
+  ArtPuzzleVariables* PlaceOf(int materialNumb) const;
 
   TaskHandle endDelay;
 };

@@ -370,7 +370,8 @@ TEST_F(BonusPartsTest, ShortOfPointsTheOfferOpensAfterTwoSecondsAndGrantsTheHint
 TEST_F(BonusPartsTest, AnArtPuzzleHintIsChargedOnlyWhenItShowsSomething) {
   Duskel::SetOwnedQuantity("it-brainpoint", 120);
   BonusLevel21CellManager& level = Open<BonusLevel21CellManager>(2);
-  EXPECT_EQ(Named("Question").Get<Text>().text, "Wrong !");
+  EXPECT_EQ(Named("Question").Get<Text>().text, The<Localization>().Translate("S20Q", "Wrong !"))
+      << "level 21 asks the question of level 20";
   Play("tap HintButton\ntap HintButton");
   EXPECT_EQ(Points(), 70);
   EXPECT_TRUE(Named("PlaceMark").IsActive());

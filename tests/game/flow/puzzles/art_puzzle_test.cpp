@@ -1,6 +1,7 @@
 #include "game/flow/puzzles/art_puzzle.h"
 
 #include "engine/render/image.h"
+#include "tests/support/driver_test.h"
 #include "tests/support/runtime_test.h"
 
 namespace quorbit {
@@ -92,6 +93,48 @@ TEST_F(ArtPuzzleTest, AHintForAMaterialInABoxOpensTheBoxFirst) {
   RunFor(0.6);
   EXPECT_TRUE(puzzle.Owner().FindChild("Bar/Planks")->Get<Image>().IsEnabled());
   EXPECT_FALSE(Shown(puzzle, "Box"));
+}
+
+// A place low in the picture that reaches down over its material in the bar, beside a material of none.
+constexpr std::string_view kLowPlace = R"(
+Picture:
+  anchor: fill
+  ArtPuzzleController:
+    environmentObjects: [Place]
+    environmentObjectsCollider: [Place]
+    materialObjects: [Bar/Right, Bar/Other]
+    materialObjectsCollider: [Bar/Right, Bar/Other]
+    materialsParent: Bar
+    completeEvent: Done
+  children:
+    Place: {at: [110, -560], size: 220, Panel: {}, BoxCollider: {}, ArtPuzzleVariables: {isStatic: true}}
+    Bar:
+      use: bonus/piece-bar
+      children:
+        Other: {use: bonus/art-piece, ArtPuzzleVariables: {objectNumb: 1}}
+        Right: {use: bonus/art-piece, ArtPuzzleVariables: {objectNumb: 0}, onMeet: {Place: DragCompleteObject}}
+    Done: {plays: {turn: Done, by: 10, in: 0}}
+)";
+
+using ArtPuzzleDragTest = DriverTest;
+
+TEST_F(ArtPuzzleDragTest, AMaterialThatTouchesItsPlaceInTheBarIsTakenWhenLetGoThereAndNotWhenPickedUp) {
+  // Its first drag; and, once another material was carried (which turns its collider off and on again), a drop in
+  // the bar first.
+  for (const std::string_view before : {"", "drag Other by 0 200\nwait 0.5\ndrag Right by 0 -60\nwait 0.5"}) {
+    SCOPED_TRACE(before.empty() ? "first drag" : "after another");
+    SceneObject& picture = Show(kLowPlace);
+    ArtPuzzleController& puzzle = picture.FindChild("Picture")->Get<ArtPuzzleController>();
+    ASSERT_TRUE(puzzle.Owner().FindChild("Bar/Right")->Get<BoxCollider>().BoundsTouch(
+        puzzle.Owner().FindChild("Place")->Get<BoxCollider>()));
+    if (!before.empty()) Play(before);
+    EXPECT_EQ(puzzle.stepNumb, 0) << "nothing is taken in the bar";
+    Play("drag Right to Place\nwait 0.5");
+    EXPECT_EQ(puzzle.stepNumb, 1);
+    EXPECT_FLOAT_EQ(puzzle.Owner().FindChild("Done")->rotation, 10);
+    picture.Destroy();
+    Step();
+  }
 }
 
 }  // namespace
