@@ -138,7 +138,10 @@ void RunClosingAds(DrivenGame& game, const std::string& steps, const std::string
       if (!there) game.driver.RunScript(line, where);
       continue;
     }
-    if (advert() && line.starts_with("tap ") && !aboutTheAd) closeAd();
+    // A gesture on the level, as a player would make it once the ad is closed.
+    const bool gesture = !line.starts_with("wait") && !line.starts_with("shot") && !line.starts_with("expect") &&
+                         !line.starts_with("tree") && !Trim(line).empty();
+    if (advert() && gesture && !aboutTheAd) closeAd();
     game.driver.RunScript(line, where);
   }
 }
