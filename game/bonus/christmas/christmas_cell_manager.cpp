@@ -41,6 +41,7 @@ BonusLevel3CellManager::BonusLevel3CellManager()
 
 void BonusLevel3CellManager::OnCreate() {
   BonusPartsCellManager::OnCreate();
+  ShowKey();
   int s = GetStepSizeFromUserProgress();
   // A visit never resumes in the gift game.
   if (s >= kGiftPart) s = 0;

@@ -117,9 +117,10 @@ children:
 constexpr std::string_view kChristmas = R"yaml(
 active: false
 size: 600
-BonusLevel3CellManager: {questionStepSize: 4, gameParts: [P1, P2, P3, Gifts], levelQuestionText: Question, hintTemplate: Hint, progressBarType: ProgressWithStar}
+BonusLevel3CellManager: {questionStepSize: 4, gameParts: [P1, P2, P3, Gifts], levelQuestionText: Question, hintTemplate: Hint, progressBarType: ProgressWithStar, keyValue: 7, keyText: Key}
 children:
   Question: {text: ""}
+  Key: {text: ""}
   P1: {}
   P2: {}
   P3: {}
@@ -436,7 +437,8 @@ TEST_F(BonusPartsTest, ARightPickSoonAfterAWrongOneIsNotUndoneByTheRestore) {
 TEST_F(BonusPartsTest, TheChristmasLevelWonInOneVisitHasThreeStarsAndOneLeftInTheGiftGameHasNot) {
   Duskel::SetOwnedQuantity("it-brainpoint", 100);
   BonusLevel3CellManager& level = Open<BonusLevel3CellManager>(5);
-  EXPECT_EQ(Named("Question").Get<Text>().text, "The christmas tree should have star at tap off it. ");
+  EXPECT_EQ(Named("Question").Get<Text>().text, "Mum needs a carrot for the Christmas soup. Get one!") << "S3Q1P1";
+  EXPECT_EQ(Named("Key").Get<Text>().text, "7") << "the key badge";
   for (int part = 0; part < 3; ++part) {
     for (const int done : {1, 2, 3}) level.SetProgressPart(done);
     Play("tap HintButton");
