@@ -237,7 +237,13 @@ std::string BonusCatalogue(const Packer& packer) {
     int part = 0;
     for (const Node::Entry& child : partList->AsMap()) {
       ++part;
-      const std::string asks = phrase(oneQuestion.empty() ? Format("S{0}Q{1}", number, part) : oneQuestion);
+      std::string asks = phrase(oneQuestion.empty() ? Format("S{0}Q{1}", number, part) : oneQuestion);
+      // A part of several steps asks a question at each.
+      for (int step = 1; asks.empty() || step > 1; ++step) {
+        const std::string question = phrase(Format("S{0}Q{1}P{2}", number, part, step));
+        if (question.empty()) break;
+        asks += (step > 1 ? " / " : "") + question;
+      }
       const Node* backdrop = child.value.IsMap() ? child.value.Find("backdrop") : nullptr;
       table += Format("| {0} | {1} | {2} | {3} | {4} | {5} |\n", slot, prefab, part, Cell(asks),
                       Cell(IdeaAbove(lines, child.key, child.value.where.line)), backdrop ? backdrop->AsScalar() : "");
