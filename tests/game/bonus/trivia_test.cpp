@@ -101,7 +101,7 @@ TEST_F(TriviaTest, AReplayAsksTheFirstMissAndAfterAVideoEndsWithThreeStars) {
   WatchTheVideo();
   // The wrong answer goes without a trace, so the digits that follow are whole.
   EXPECT_EQ(Record("BL_3014").progress, 2222);
-  Play("expect text Answer1 Kangaroo\nexpect visible PictureFrame/Pictures/Q5\ntap Answer1\nwait 3");
+  Play("expect text Answer1 Kangaroo\nexpect visible PictureFrame/Pictures/Q5\ntap Answer1\nwait 4");
 
   EXPECT_FALSE(InPlay()) << "the rest of the old run is credited, and the quiz ends";
   EXPECT_EQ(Record("BL_3014").progress, kAllRight);
