@@ -23,7 +23,8 @@ using OrteliaGames::DuskelModule::Duskel;
 using OrteliaGames::DuskelModule::DuskelItemIds;
 
 constexpr Color kRightColor{0, 1, 0.75f, 1};
-constexpr Color kWrongColor{1, 0.2f, 0.4f, 1};
+// A light red, so that the violet label of a wrong pick still reads on it.
+constexpr Color kWrongColor{1, 0.62f, 0.64f, 1};
 constexpr Color kPlainColor{1, 1, 1, 1};
 constexpr float kInterstitialDelay = 0.5f;
 // A run is complete with this many answers; the stars are counted against it too.
