@@ -391,7 +391,7 @@ TEST_F(BonusPartsTest, AnArtPuzzleHintIsChargedOnlyWhenItShowsSomething) {
 TEST_F(BonusPartsTest, TheHubKeepsWhichTilesAreDoneAndSellsTheFinalHint) {
   Duskel::SetOwnedQuantity("it-brainpoint", 100);
   BonusLevel3001CellManager& hub = Open<BonusLevel3001CellManager>(3);
-  EXPECT_EQ(Named("Question").Get<Text>().text, "Happily ever after ?");
+  EXPECT_EQ(Named("Question").Get<Text>().text, The<Localization>().Translate("S2Q0", "Happily ever after ?"));
   for (const int part : {2, 3}) {
     hub.PlayGamePart(part);
     hub.CorrectAnswer();
