@@ -23,30 +23,44 @@ TEST(CampaignCommand, ANewPlayerPlaysThroughTheFirstTenLevels) {
 
 // A new player is led through what comes between the levels, one thing at a time, and wins each level by its
 // solution alone, as a player meets it, not only after its wrong moves as `solve` plays it.
-TEST(CampaignCommand, ANewPlayerIsLedThroughWhatComesBetweenTheLevels) {
+// What comes between the levels, in two runs side by side: each level named is followed by that screen, which the
+// player is led through on the way to the next.
+void ExpectBetweenTheLevels(const std::string& range, const std::vector<std::pair<int, std::string>>& between) {
   const TemporaryFolder data;
   const CommandResult played =
-      RunProgram(Format("quorbit-drive campaign --to 45 --data-dir '{0}' --shots '{0}'", data.Path().string()));
+      RunProgram(Format("quorbit-drive campaign {0} --data-dir '{1}' --shots '{1}'", range, data.Path().string()));
   EXPECT_EQ(played.exitCode, 0) << played.output;
   EXPECT_THAT(played.output, Not(HasSubstr(R"("ok":false)")));
-  // The games of chance take turns after every sixth level from the fourteenth, and after every fifth level up to
-  // the thirty-fifth the next bonus level is offered first, in the place of the game of chance after level 19; the
-  // tour of the lucky wheel comes after level 4. What comes after each is what the player is led through on the way
-  // to the next.
-  for (const auto& [level, screen] :
-       {std::pair{4, "Tour"}, std::pair{9, "BonusLevelPopupController"}, std::pair{13, "SlotScreenController"},
-        std::pair{14, "BonusLevelPopupController"}, std::pair{19, "BonusLevelPopupController"},
-        std::pair{24, "BonusLevelPopupController"}, std::pair{25, "MagicShuffleScreenController"},
-        std::pair{29, "BonusLevelPopupController"}, std::pair{31, "PirateShuffleScreenController"},
-        std::pair{34, "BonusLevelPopupController"}, std::pair{37, "SlotScreenController"},
-        std::pair{43, "PlinkoScreenController"}}) {
+  for (const auto& [level, screen] : between)
     EXPECT_THAT(played.output, HasSubstr(Format(R"({{"level":{0},"ok":true,"between":"{1}"}})", level, screen)));
-  }
-  // The level race is offered after every ninth level from the eighth, where nothing else comes, and declined.
-  for (const int level : {8, 17, 26, 35, 44}) {
-    EXPECT_THAT(played.output,
-                HasSubstr(Format(R"({{"level":{0},"ok":true,"between":"SkyRaceStartPopUpController"}})", level)));
-  }
+}
+
+// The games of chance take turns after every sixth level from the fourteenth, and after every fifth level the next
+// bonus level is offered first, in the place of the game of chance after level 19; the level race is offered after
+// every ninth level from the eighth, where nothing else comes, and declined. A new player is shown the lucky wheel
+// after level 4.
+TEST(CampaignCommand, ANewPlayerIsLedThroughWhatComesBetweenTheFirstLevels) {
+  ExpectBetweenTheLevels("--to 25", {{4, "Tour"},
+                                     {8, "SkyRaceStartPopUpController"},
+                                     {9, "BonusLevelPopupController"},
+                                     {13, "SlotScreenController"},
+                                     {14, "BonusLevelPopupController"},
+                                     {17, "SkyRaceStartPopUpController"},
+                                     {19, "BonusLevelPopupController"},
+                                     {24, "BonusLevelPopupController"}});
+}
+
+TEST(CampaignCommand, AReturningPlayerIsLedThroughWhatComesBetweenTheLaterLevels) {
+  ExpectBetweenTheLevels("--from 25 --to 45", {{25, "MagicShuffleScreenController"},
+                                               {26, "SkyRaceStartPopUpController"},
+                                               {29, "BonusLevelPopupController"},
+                                               {31, "PirateShuffleScreenController"},
+                                               {34, "BonusLevelPopupController"},
+                                               {35, "SkyRaceStartPopUpController"},
+                                               {37, "SlotScreenController"},
+                                               {39, "BonusLevelPopupController"},
+                                               {43, "PlinkoScreenController"},
+                                               {44, "SkyRaceStartPopUpController"}});
 }
 
 // A player who has won the levels before one plays on from the map at that level.
