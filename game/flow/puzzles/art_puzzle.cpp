@@ -36,6 +36,8 @@ void ArtPuzzleVariables::Describe(Type<ArtPuzzleVariables>& type) {
 
 void ArtPuzzleVariables::DragStart() {
   startPosition = Owner().WorldPosition();
+  startParent = Owner().Parent();
+  startIndex = Owner().SiblingIndex();
   if (_layoutElement) _layoutElement->ignoreLayout = true;
   if (const Handle<ArtPuzzleController> controller = ArtPuzzleController::Instance()) {
     controller->DragStartObject(objectNumb);
@@ -51,8 +53,10 @@ void ArtPuzzleVariables::DragEndObject() {
   SceneObject& material = Owner();
   const Vec2 back{material.WorldPosition().x, startPosition.y * kReturnHeight};
   const Handle<LayoutElement> element = _layoutElement;
+  const Handle<SceneObject> self(&material);
   MoveToWorld(material, back, kLiftTime);
-  ScaleTo(material, Vec2(1), kLiftTime).OnComplete([element] {
+  ScaleTo(material, Vec2(1), kLiftTime).OnComplete([element, self, parent = startParent, index = startIndex] {
+    if (self && parent && self->Parent() == parent.Get() && index >= 0) self->SetSiblingIndex(index);
     if (element) element->ignoreLayout = false;
   });
 }

@@ -31,6 +31,11 @@ class ArtPuzzleVariables : public Component {
   Vec2 startPosition{0};
 
  private:
+  // Where the material stood among its neighbours when it was picked up: a material that comes back takes that place
+  // again, so that the bar keeps its order.
+  Handle<SceneObject> startParent;
+  int startIndex = -1;
+
   static constexpr float kLift = 1.25f;
   static constexpr float kLiftTime = 0.25f;
   static constexpr float kReturnHeight = 1.15f;

@@ -137,5 +137,15 @@ TEST_F(ArtPuzzleDragTest, AMaterialThatTouchesItsPlaceInTheBarIsTakenWhenLetGoTh
   }
 }
 
+TEST_F(ArtPuzzleDragTest, AMaterialLetGoAnywhereComesBackToItsOwnPlaceInTheBar) {
+  SceneObject& picture = Show(kLowPlace);
+  SceneObject& other = *picture.FindChild("Picture/Bar/Other");
+  const SceneObject& right = *picture.FindChild("Picture/Bar/Right");
+  ASSERT_LT(other.WorldPosition().x, right.WorldPosition().x);
+  Play("drag Other by 0 200\nwait 0.6");
+  EXPECT_EQ(other.SiblingIndex(), 0) << "it was carried over the others, and is back first";
+  EXPECT_LT(other.WorldPosition().x, right.WorldPosition().x);
+}
+
 }  // namespace
 }  // namespace quorbit
