@@ -387,6 +387,7 @@ void BonusLevel4CellManager::Describe(Type<BonusLevel4CellManager>& type) {
       .Field("part3AllReplace", &BonusLevel4CellManager::part3AllReplace)
       .Field("part3Completes", &BonusLevel4CellManager::part3Completes)
       .Field("part3Swipes", &BonusLevel4CellManager::part3Swipes)
+      .Field("part3Labels", &BonusLevel4CellManager::part3Labels)
       .Handler("Part_3_Select", &BonusLevel4CellManager::Part_3_Select)
       .Handler("Part_3_Delay", &BonusLevel4CellManager::Part_3_Delay);
 }
@@ -396,6 +397,9 @@ void BonusLevel4CellManager::Part_3_Select(int numb) {
   if (restore.IsRunning()) {
     restore.Stop();
     Part_3_Delay();
+  }
+  if (numb >= 0 && numb < static_cast<int>(part3Labels.size()) && part3Labels[numb]) {
+    part3Labels[numb]->SetText(std::to_string(part3ActiveIndex + 1));
   }
   if (numb >= 0 && numb < static_cast<int>(part3Completes.size())) Play(part3Completes[numb]);
   const bool right = part3ActiveIndex < static_cast<int>(part3Numbers.size()) && numb == part3Numbers[part3ActiveIndex];

@@ -102,6 +102,7 @@ BonusLevel4CellManager:
   gameParts: [P1, P2, P3]
   part3Numbers: [2, 0, 1]
   part3Swipes: [I0, I1, I2]
+  part3Labels: [L0, ~, L2]
   part3Success: Solved
 children:
   P1: {}
@@ -110,6 +111,8 @@ children:
   I0: {Button: {}}
   I1: {Button: {}}
   I2: {Button: {}}
+  L0: {text: ""}
+  L2: {text: ""}
   Solved: {plays: {turn: Solved, by: 10, in: 0}}
 )yaml";
 
@@ -432,6 +435,20 @@ TEST_F(BonusPartsTest, ARightPickSoonAfterAWrongOneIsNotUndoneByTheRestore) {
   level.Part_3_Select(1);
   RunFor(0.1);
   EXPECT_FLOAT_EQ(Named("Solved").rotation, 10);
+}
+
+TEST_F(BonusPartsTest, EachPickWritesItsPlaceInTheOrderOnItsLabel) {
+  BonusLevel4CellManager& level = Open<BonusLevel4CellManager>(4);
+  level.Part_3_Select(0);
+  EXPECT_EQ(Named("L0").Get<Text>().text, "1") << "a wrong first pick is still the first";
+  RunFor(0.5);
+  level.Part_3_Select(2);
+  level.Part_3_Select(0);
+  EXPECT_EQ(Named("L2").Get<Text>().text, "1");
+  EXPECT_EQ(Named("L0").Get<Text>().text, "2");
+  level.Part_3_Select(1);
+  RunFor(0.1);
+  EXPECT_FLOAT_EQ(Named("Solved").rotation, 10) << "an item without a label is picked as any other";
 }
 
 TEST_F(BonusPartsTest, TheChristmasLevelWonInOneVisitHasThreeStarsAndOneLeftInTheGiftGameHasNot) {
