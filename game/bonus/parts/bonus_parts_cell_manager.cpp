@@ -146,6 +146,14 @@ void BonusPartsCellManager::CloseHint() {
   isShowHint = false;
 }
 
+void BonusPartsCellManager::FinishWhole() {
+  CloseHint();
+  stepSize = questionStepSize;
+  SetProgressLevel(false);
+  SetStar();
+  Record().IsFinished = true;
+}
+
 void BonusPartsCellManager::WrongAnswer() { Play(failTransition); }
 
 void BonusPartsCellManager::SendBonusLevelEvents(const std::string& eventname) {
@@ -311,12 +319,7 @@ void BonusLevel10CellManager::PartCount(int countValuePart) {
 
 void BonusLevel10CellManager::LevelFinish() {
   if (std::exchange(finishing, true)) return;
-  CloseHint();
-  // Reaching the end is the whole level, whatever the last count left.
-  stepSize = questionStepSize;
-  SetProgressLevel(false);
-  SetStar();
-  Record().IsFinished = true;
+  FinishWhole();
   BonusLevelManager::Instance().DestroyActiveLevel(false);
 }
 
@@ -528,11 +531,7 @@ void BonusLevel3001CellManager::PartComplete() {
 
 void BonusLevel3001CellManager::LevelFinish(int /*index*/) {
   if (std::exchange(finishing, true)) return;
-  CloseHint();
-  stepSize = questionStepSize;
-  SetProgressLevel(false);
-  SetStar();
-  Record().IsFinished = true;
+  FinishWhole();
   OrteliaGames::GameUtilities::PlayerDataManager::Set(TilesKey(), 0);
   BonusLevelManager::Instance().DestroyActiveLevel(false);
 }

@@ -62,6 +62,8 @@ class BonusPartsCellManager : public BaseBonusLevelCellManager {
   // A part came into play or went out of it: grants asked for before are no longer its.
   void PartChanged() { ++partVisit; }
   void CloseHint();
+  // The end of the level: the hint goes, and the level counts as whole and finished, whatever the last count left.
+  void FinishWhole();
   void ShowQuestion(const std::string& key, std::string_view fallback);
   void ShowKey();
   void SendPartEvent(std::string_view event, int partNo) const;
