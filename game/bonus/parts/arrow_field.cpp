@@ -22,6 +22,7 @@ void BonusLevel24ArrowController::Describe(Type<BonusLevel24ArrowController>& ty
   type.Field("arrow", &BonusLevel24ArrowController::arrow)
       .Field("newArrow", &BonusLevel24ArrowController::newArrow)
       .Field("isFinished", &BonusLevel24ArrowController::isFinished)
+      .Field("byHand", &BonusLevel24ArrowController::byHand)
       .Field("succesPuzzleTransition", &BonusLevel24ArrowController::succesPuzzleTransition)
       .Handler("InstantiateArrow", &BonusLevel24ArrowController::InstantiateArrow)
       .Handler("SuccesTransitionRun", &BonusLevel24ArrowController::SuccesTransitionRun)
@@ -38,6 +39,7 @@ void BonusLevel24ArrowController::OnEnable() { The<LauncherRecord>().latest = th
 
 void BonusLevel24ArrowController::OnStart() {
   isFinished = false;
+  if (byHand) return;
   InvokeRepeating("InstantiateArrow", kFirstArrow, kArrowPeriod);
 }
 

@@ -5,7 +5,8 @@
 namespace quorbit {
 
 // The launcher of the arrow field: it fires a copy of its arrow a second after the part starts, then one every 2.5 s,
-// until an arrow reaches the goal. Its success transition carries the result to the level.
+// until an arrow reaches the goal. One `byHand` keeps no rhythm and fires only when told (`InstantiateArrow`), as an
+// archer shoots when tapped. Its success transition carries the result to the level.
 class BonusLevel24ArrowController : public Component {
  public:
   static constexpr double kFirstArrow = 1;
@@ -24,6 +25,7 @@ class BonusLevel24ArrowController : public Component {
   Handle<SceneObject> arrow;
   Handle<SceneObject> newArrow;
   bool isFinished = false;
+  bool byHand = false;
   Handle<SceneObject> succesPuzzleTransition;
 
  protected:

@@ -1,5 +1,7 @@
 #include "game/bonus/parts/arrow_field.h"
 
+#include <string>
+
 #include "engine/physics/bodies.h"
 #include "tests/support/driver_test.h"
 
@@ -81,6 +83,23 @@ TEST_F(ArrowFieldTest, TheNextArrowsFollowEveryTwoAndAHalfSecondsWhileNoneHasArr
   RunFor(2.5);
   EXPECT_FALSE(Launcher().isFinished);
   EXPECT_FLOAT_EQ(Named("Solved").rotation, 0);
+}
+
+TEST_F(ArrowFieldTest, ALauncherByHandFiresOnlyWhenToldAndNotOnceTheGoalIsReached) {
+  std::string field(kField);
+  const std::string_view wired = "succesPuzzleTransition: Solved}";
+  field.replace(field.find(wired), wired.size(), "succesPuzzleTransition: Solved, byHand: true}");
+  Show(field);
+  RunFor(5);
+  EXPECT_EQ(Arrows(), 0) << "no rhythm";
+  Launcher().InstantiateArrow();
+  RunFor(0.05);
+  ASSERT_EQ(Arrows(), 1);
+  RunUntil([&] { return Launcher().isFinished; }, 3);
+  RunFor(3);
+  EXPECT_EQ(Arrows(), 1) << "still none by itself";
+  Launcher().InstantiateArrow();
+  EXPECT_EQ(Arrows(), 1) << "the part is solved";
 }
 
 TEST_F(ArrowFieldTest, AnArrowTurnsToTheNearestAxisXFirstAndAnUnmarkedThingChangesNothing) {
