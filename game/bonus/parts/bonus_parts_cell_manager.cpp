@@ -401,11 +401,12 @@ void BonusLevel4CellManager::Part_3_Select(int numb) {
     restore.Stop();
     Part_3_Delay();
   }
+  const bool right = part3ActiveIndex < static_cast<int>(part3Numbers.size()) && numb == part3Numbers[part3ActiveIndex];
+  // A wrong pick gets no place, so that nothing on it looks like a good start.
   if (numb >= 0 && numb < static_cast<int>(part3Labels.size()) && part3Labels[numb]) {
-    part3Labels[numb]->SetText(std::to_string(part3ActiveIndex + 1));
+    part3Labels[numb]->SetText(right ? std::to_string(part3ActiveIndex + 1) : "");
   }
   if (numb >= 0 && numb < static_cast<int>(part3Completes.size())) Play(part3Completes[numb]);
-  const bool right = part3ActiveIndex < static_cast<int>(part3Numbers.size()) && numb == part3Numbers[part3ActiveIndex];
   if (right) {
     if (numb >= 0 && numb < static_cast<int>(part3Swipes.size()) && part3Swipes[numb]) {
       part3Swipes[numb]->SetEnabled(false);

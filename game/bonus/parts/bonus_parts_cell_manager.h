@@ -261,8 +261,8 @@ class BonusLevel22CellManager : public BonusLevel20CellManager {
 };
 
 // A level of parts with an order puzzle in its third part: three items picked in a fixed order. A wrong pick starts
-// the order again and puts every item back 0.4 s later, unless a pick comes first. Each pick writes its place in the
-// order (1, 2, 3) on the item's own label, when it has one.
+// the order again and puts every item back 0.4 s later, unless a pick comes first. Each right pick writes its place in
+// the order (1, 2, 3) on the item's own label, when it has one; a wrong one leaves it blank.
 class BonusLevel4CellManager : public BonusLevel10CellManager {
  public:
   static void Describe(Type<BonusLevel4CellManager>& type);

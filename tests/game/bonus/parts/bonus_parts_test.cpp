@@ -437,10 +437,10 @@ TEST_F(BonusPartsTest, ARightPickSoonAfterAWrongOneIsNotUndoneByTheRestore) {
   EXPECT_FLOAT_EQ(Named("Solved").rotation, 10);
 }
 
-TEST_F(BonusPartsTest, EachPickWritesItsPlaceInTheOrderOnItsLabel) {
+TEST_F(BonusPartsTest, EachRightPickWritesItsPlaceInTheOrderOnItsLabel) {
   BonusLevel4CellManager& level = Open<BonusLevel4CellManager>(4);
   level.Part_3_Select(0);
-  EXPECT_EQ(Named("L0").Get<Text>().text, "1") << "a wrong first pick is still the first";
+  EXPECT_EQ(Named("L0").Get<Text>().text, "") << "a wrong first pick is not shown as the first";
   RunFor(0.5);
   level.Part_3_Select(2);
   level.Part_3_Select(0);
