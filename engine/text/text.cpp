@@ -22,6 +22,7 @@ void Text::Describe(Type<Text>& type) {
       .Field("weight", &Text::weight)
       .Field("lineSpacing", &Text::lineSpacing)
       .Field("wrap", &Text::wrap)
+      .Field("balance", &Text::balance)
       .Field("alignment", &Text::alignment)
       .Field("mirrorAlignment", &Text::mirrorAlignment)
       .Field("direction", &Text::direction)
@@ -74,6 +75,7 @@ TextFormat Text::FormatFor(Vec2 box) const {
           .weight = weight,
           .lineSpacing = lineSpacing,
           .wrap = wrap,
+          .balance = balance,
           .alignment = (alignment.min + alignment.max) / 2.0f,
           .mirrorAlignment = mirrorAlignment,
           .direction = direction,

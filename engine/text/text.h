@@ -48,6 +48,7 @@ class Text : public TextGraphic {
   FontWeight weight = FontWeight::SemiBold;
   float lineSpacing = 1;
   bool wrap = true;
+  bool balance = false;  // Even lines, as for a heading.
   Anchors alignment;
   bool mirrorAlignment = false;  // Left and right change places in paragraphs that run from right to left.
   TextDirection direction = TextDirection::Auto;

@@ -39,6 +39,28 @@ TextLayout SetToFit(Typesetter& typesetter, const TextFormat& format) {
   return best;
 }
 
+// The narrowest width at which the text still takes as many lines at its size, found to within a unit.
+TextLayout Balance(Typesetter& typesetter, const TextFormat& format, TextLayout set) {
+  if (!format.balance || !format.wrap || format.box.x <= 0 || set.lines.size() < 2) return set;
+  const std::size_t lines = set.lines.size();
+  const float height = set.size.y;
+  float fits = format.box.x;
+  for (float tooNarrow = format.box.x / static_cast<float>(lines) / 2; fits - tooNarrow > 1;) {
+    const float width = (fits + tooNarrow) / 2;
+    TextLayout trial = typesetter.Set(set.fontSize, Breaks::BetweenWords, width);
+    const bool wider = std::ranges::any_of(trial.lines, [&](const TextLine& line) {
+      return line.indent + line.rect.Size().x > width + Typesetter::kSlack;
+    });
+    if (trial.lines.size() != lines || trial.size.y > height + Typesetter::kSlack || wider) {
+      tooNarrow = width;
+    } else {
+      fits = width;
+      set = std::move(trial);
+    }
+  }
+  return set;
+}
+
 void Align(TextLayout& layout, const TextFormat& format) {
   const float top = layout.size.y + (format.box.y - layout.size.y) * format.alignment.y;
   for (TextLine& line : layout.lines) {
@@ -54,7 +76,7 @@ void Align(TextLayout& layout, const TextFormat& format) {
 
 TextLayout TextLayout::Fit(StyledText text, const TextFormat& format) {
   Typesetter typesetter(text, format);
-  TextLayout layout = SetToFit(typesetter, format);
+  TextLayout layout = Balance(typesetter, format, SetToFit(typesetter, format));
   layout.overflows = !text.text.empty() && Overflows(layout, format.box);
   Align(layout, format);
   layout.source = std::move(text);

@@ -28,6 +28,9 @@ struct TextFormat {
   FontWeight weight = FontWeight::SemiBold;
   float lineSpacing = 1;
   bool wrap = true;
+  // A text that wraps takes the narrowest width that keeps its number of lines, so that its lines come out even and
+  // no word is left alone at the foot.
+  bool balance = false;
   Vec2 alignment{0.5f};  // As fractions of the room to spare, from the left and from the bottom.
   bool mirrorAlignment = false;
   TextDirection direction = TextDirection::Auto;

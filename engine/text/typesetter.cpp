@@ -157,13 +157,13 @@ Typesetter::Typesetter(const StyledText& text, const TextFormat& format) : text(
 
 Typesetter::~Typesetter() = default;
 
-TextLayout Typesetter::Set(float fontSize, Breaks breaks) {
+TextLayout Typesetter::Set(float fontSize, Breaks breaks, float width) {
   constexpr float kWidestInEms = 10'000;  // Pango counts in integers.
   TextLayout layout{.fontSize = fontSize};
   for (const Paragraph& paragraph : paragraphs) {
     if (format.wrap && format.box.x > 0) {
       const float indent = (paragraph.opening.indent - paragraph.opening.hangs) * kIndentStep;
-      const float ems = (format.box.x + kSlack / 2) / fontSize - indent;
+      const float ems = ((width > 0 ? width : format.box.x) + kSlack / 2) / fontSize - indent;
       pango_layout_set_width(paragraph.layout.get(), std::clamp(ems, 0.0f, kWidestInEms) * kEm);
       pango_layout_set_wrap(paragraph.layout.get(),
                             breaks == Breaks::Anywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);

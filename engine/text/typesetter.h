@@ -18,8 +18,9 @@ class Typesetter {
   Typesetter(const StyledText& text, const TextFormat& format);
   ~Typesetter();
 
-  // The lines are not yet aligned: they start at x = 0 and run down from y = 0.
-  TextLayout Set(float fontSize, Breaks breaks);
+  // The lines are not yet aligned: they start at x = 0 and run down from y = 0. They wrap at the box's width, or at
+  // a narrower one when it is given.
+  TextLayout Set(float fontSize, Breaks breaks, float width = 0);
 
  private:
   struct Paragraph;

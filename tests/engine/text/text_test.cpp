@@ -69,6 +69,23 @@ TEST_F(TextTest, ShrinksBeforeItBreaksAWordOrSpills) {
   EXPECT_TRUE(text.IsClipped());
 }
 
+TEST_F(TextTest, ABalancedHeadingKeepsItsLinesAndSizeButLeavesNoWordAlone) {
+  // As wide as the words but the last, so that the plain wrap leaves "this?" alone.
+  const std::string heading = "text: \"Which vehicle is this?\", fontSize: 80, minFontSize: 80, size: [";
+  const float width = Make("text: Which vehicle is, fontSize: 80").PreferredSize({}).x + 20;
+  Text& plain = Make(heading + std::to_string(width) + ", 400]");
+  Text& even = Make(heading + std::to_string(width) + ", 400], balance: true");
+  ASSERT_EQ(plain.LineStarts().size(), 2u);
+  EXPECT_EQ(plain.LineStarts()[1], std::string("Which vehicle is ").size());
+  EXPECT_EQ(even.LineStarts().size(), 2u);
+  EXPECT_EQ(even.ShownFontSize(), plain.ShownFontSize());
+  EXPECT_EQ(even.LineStarts()[1], std::string("Which vehicle ").size());
+
+  // One line stays as it is.
+  Text& single = Make("text: \"Which one?\", fontSize: 80, size: [2000, 400], balance: true");
+  EXPECT_THAT(single.LineStarts(), ElementsAre(0));
+}
+
 TEST_F(TextTest, EveryScriptWrapsAndHasItsGlyphs) {
   Open("LookScripts");
   const auto samples = Named("Safe").FindAllInChildren<Text>();
