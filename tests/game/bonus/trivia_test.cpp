@@ -83,7 +83,7 @@ expect text TriviaCount "3 / 10")");
   EXPECT_FALSE(InPlay());
   Play("expect hidden BonusGameplay");
   Open("BL_3014");
-  Play("expect text Answer2 Penguin");
+  Play("expect text Answer2 \"Teddy bear\"");
 }
 
 // The stored run has only its fifth answer wrong: it is worth two stars, and the new run is credited the first four
