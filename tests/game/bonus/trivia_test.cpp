@@ -94,14 +94,14 @@ TEST_F(TriviaTest, AReplayAsksTheFirstMissAndAfterAVideoEndsWithThreeStars) {
   Open("BL_3014");
   EXPECT_EQ(Record("BL_3014").Star, 2);
   EXPECT_EQ(Record("BL_3014").progress, 2222);
-  Play("expect visible PictureFrame/Pictures/Q5\nexpect text Answer1 Kangaroo\nexpect text TriviaCount \"4 / 10\"");
+  Play("expect visible PictureFrame/Pictures/Q5\nexpect text Answer1 Penguin\nexpect text TriviaCount \"4 / 10\"");
 
   Play("tap Answer2\nwait 0.5");
   EXPECT_EQ(Record("BL_3014").progress, 22221);
   WatchTheVideo();
   // The wrong answer goes without a trace, so the digits that follow are whole.
   EXPECT_EQ(Record("BL_3014").progress, 2222);
-  Play("expect text Answer1 Kangaroo\nexpect visible PictureFrame/Pictures/Q5\ntap Answer1\nwait 4");
+  Play("expect text Answer1 Penguin\nexpect visible PictureFrame/Pictures/Q5\ntap Answer1\nwait 4");
 
   EXPECT_FALSE(InPlay()) << "the rest of the old run is credited, and the quiz ends";
   EXPECT_EQ(Record("BL_3014").progress, kAllRight);
