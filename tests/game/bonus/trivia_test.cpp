@@ -55,7 +55,7 @@ class TriviaTest : public testing::Test {
 
 TEST_F(TriviaTest, AFirstRunKeepsADigitPerAnswerAndGoingOnKeepsTheWrongOne) {
   Open("BL_3014");
-  Play(R"(expect text Question "Which animal is this?"
+  Play(R"(expect text Question "What is in this picture?"
 expect text Answer1 Lion
 expect visible PictureFrame/Pictures/Q1
 expect hidden Continue
