@@ -69,11 +69,13 @@ class Recorder final : public Painter {
     bool isEmpty;
   };
 
-  void Paint(Graphic& graphic, const Affine& toWorld, const Rect& rect, float opacity) {
+  void Paint(Graphic& graphic, const Affine& toWorld, const Rect& rect, float opacity, bool asMask = false) {
     toPixels = worldToPixels * toWorld;
     area = rect;
     alpha = opacity;
-    if (IsFinite(toPixels) && toPixels.Inverse()) Guard("drawing", [&] { graphic.Draw(*this); });
+    if (IsFinite(toPixels) && toPixels.Inverse()) {
+      Guard("drawing", [&] { asMask ? graphic.DrawMask(*this) : graphic.Draw(*this); });
+    }
   }
 
   // Sets up a chain of masks, from the outermost in.
@@ -110,7 +112,7 @@ class Recorder final : public Painter {
     const std::size_t runsBefore = pass.runs.size();
     maskNumber = static_cast<int>(runsBefore) + 1;
     const Color tint = std::exchange(mask.shape->tint, Color{});
-    Paint(*mask.shape, mask.toWorld, mask.rect, 1);
+    Paint(*mask.shape, mask.toWorld, mask.rect, 1, true);
     mask.shape->tint = tint;
     maskNumber = 0;
     builtMasks.resize(maskDepth);

@@ -17,6 +17,8 @@ class Graphic : public Component {
   Graphic() : Component(DrawRole::Graphic) {}
 
   virtual void Draw(Painter& painter) = 0;
+  // Draws the shape that a mask on its object cuts the children to: by default, all that it draws.
+  virtual void DrawMask(Painter& painter) { Draw(painter); }
 
   // Whether a touch at a point of the object's space lands on it.
   virtual bool Covers(Vec2 point) const { return Owner().LocalRect().Contains(point); }

@@ -118,7 +118,11 @@ Vec2 Panel::RadiiIn(const Rect& rect) const {
   return ellipse ? half : Vec2(std::max(0.0f, std::min({radius, half.x, half.y})));
 }
 
-void Panel::Draw(Painter& painter) {
+void Panel::Draw(Painter& painter) { DrawShape(painter, false); }
+
+void Panel::DrawMask(Painter& painter) { DrawShape(painter, true); }
+
+void Panel::DrawShape(Painter& painter, bool faceOnly) {
   const Rect area = painter.Area();
   if (area.IsEmpty() || !painter.IsVisible(area)) return;
   const Vec2 pixelsPerUnit = painter.ToPixels().Scale();
@@ -130,7 +134,7 @@ void Panel::Draw(Painter& painter) {
   const float segments = std::ceil(kSegmentsPerRootPixel * std::sqrt(std::max(pixelRadii.x, pixelRadii.y)));
   Contours contours(static_cast<int>(std::clamp(segments, 1.0f, kMostSegments)));
 
-  if (lip > 0) {
+  if (lip > 0 && !faceOnly) {
     // It reaches only just under the face, so that it does not show through a panel that is fading.
     const Color shade = lipColor.value_or(ShadeOf(tint));
     const RoundedRect base{area, face.radii};
@@ -141,10 +145,11 @@ void Panel::Draw(Painter& painter) {
     contours.Break();
   }
 
-  const Color edge = outline > 0 ? outlineColor : tint;
+  const bool outlined = outline > 0 && !faceOnly;
+  const Color edge = outlined ? outlineColor : tint;
   contours.AddLoop(face.Inset(-halfPixel), edge.WithAlpha(0));
   contours.AddLoop(face.Inset(halfPixel), edge);
-  if (outline > 0) {
+  if (outlined) {
     contours.AddLoop(face.Inset(glm::max(outline - halfPixel, halfPixel)), edge);
     contours.AddLoop(face.Inset(outline + halfPixel), tint);
   }

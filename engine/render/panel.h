@@ -10,6 +10,8 @@ class Panel : public Graphic {
   static void Describe(Type<Panel>& type);
 
   void Draw(Painter& painter) override;
+  // Only the face: what stands in the panel shows on its face, never on its lip.
+  void DrawMask(Painter& painter) override;
   bool Covers(Vec2 point) const override;
 
   // Of the corners. More than fits makes a pill or a circle.
@@ -26,6 +28,7 @@ class Panel : public Graphic {
 
  private:
   Vec2 RadiiIn(const Rect& rect) const;
+  void DrawShape(Painter& painter, bool faceOnly);
 };
 
 }  // namespace quorbit

@@ -99,6 +99,16 @@ TEST_F(RenderTest, APanelUsedAsAMaskHasASmoothEdge) {
   EXPECT_NEAR(std::ranges::count_if(shot.Pixels(), isGrey), circumference, circumference / 2);
 }
 
+// A raised panel's lip stays its own: what the panel holds shows on its face only, even where it reaches lower.
+TEST_F(RenderTest, APanelUsedAsAMaskCutsToItsFace) {
+  Show(
+      "Card: {size: 400, Panel: {lip: 100, lipColor: ['#0000FF', 0.5]}, Mask: {}, children: {Fill: {size: 900, Image: "
+      "{tint: '#FF0000'}}}}");
+  Shoot();
+  EXPECT_EQ(At({0, 100}), kRed);
+  EXPECT_EQ(At({0, -180}), (Pixel{0, 0, 128, 255}));
+}
+
 TEST_F(RenderTest, TouchesFollowTheDrawOrder) {
   Show(R"(Popup: {Canvas: 5, size: 100, Image: {tint: '#FF0000'}},
           Group: {SortingGroup: 1, children: {High: {size: 200, Sprite: {sortingOrder: 9, tint: '#0000FF'}},
